@@ -1,0 +1,191 @@
+#include "platform/input/Gestures.h"
+
+#include "platform/input/InputModule.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Time.h"
+
+#include <array>
+#include <cmath>
+
+namespace platform {
+namespace {
+InputModule& module() { return Engine::Current().Module<InputModule>(); }
+std::function<GameObject*(Vector2)>& picker() {
+    static std::function<GameObject*(Vector2)> p;
+    return p;
+}
+
+// Screen directions (y down) of the eight names, counter-clockwise from "Right".
+struct Named {
+    std::string_view name;
+    Vector2 screen;
+};
+constexpr std::array<Named, 8> kEight{{
+    {"Right", {1, 0}}, {"UpRight", {1, -1}}, {"Up", {0, -1}}, {"UpLeft", {-1, -1}},
+    {"Left", {-1, 0}}, {"DownLeft", {-1, 1}}, {"Down", {0, 1}}, {"DownRight", {1, 1}},
+}};
+}  // namespace
+
+int Gestures::Subscribe(GestureKind kind, Handler handler) { return module().Subscribe(kind, std::move(handler)); }
+void Gestures::Unsubscribe(int id) {
+    if (Engine::HasCurrent()) module().Unsubscribe(id);
+}
+
+std::string Gestures::Classify(Vector2 d, float minDistance) {
+    if (d.magnitude() < minDistance) return "None";
+    // Angle counter-clockwise from screen right, with screen y pointing down.
+    float angle = std::atan2(-d.y, d.x) * Mathf::Rad2Deg;
+    if (angle < 0.f) angle += 360.f;
+    int sector = static_cast<int>(std::floor((angle + 22.5f) / 45.f)) % 8;
+    return std::string(kEight[static_cast<size_t>(sector)].name);
+}
+
+void Gestures::QueuePointerDown(Vector2 p) {
+    module().Queue({.action = InputModule::PointerAction::Down, .position = p});
+}
+void Gestures::QueuePointerMove(Vector2 p) {
+    module().Queue({.action = InputModule::PointerAction::Move, .position = p});
+}
+void Gestures::QueuePointerUp(Vector2 p) { module().Queue({.action = InputModule::PointerAction::Up, .position = p}); }
+
+void Gestures::QueueSwipe(std::string_view direction, Vector2 from) {
+    Vector2 dir{};
+    for (auto& n : kEight)
+        if (n.name == direction) dir = n.screen.normalized();
+    using A = InputModule::PointerAction;
+    auto& m = module();
+    m.Queue({.action = A::Down, .position = from}, 0);
+    m.Queue({.action = A::Move, .position = from + dir * (kSwipeThreshold * 1.5f)}, 1);
+    m.Queue({.action = A::Move, .position = from + dir * (kSwipeThreshold * 4.f)}, 2);
+    m.Queue({.action = A::Up, .position = from + dir * (kSwipeThreshold * 4.f)}, 3);
+}
+
+void Gestures::QueueTap(Vector2 p) {
+    using A = InputModule::PointerAction;
+    module().Queue({.action = A::Down, .position = p}, 0);
+    module().Queue({.action = A::Up, .position = p}, 1);
+}
+
+void Gestures::QueueDoubleTap(Vector2 p) {
+    using A = InputModule::PointerAction;
+    auto& m = module();
+    m.Queue({.action = A::Down, .position = p}, 0);
+    m.Queue({.action = A::Up, .position = p}, 1);
+    m.Queue({.action = A::Down, .position = p}, 2);
+    m.Queue({.action = A::Up, .position = p}, 3);
+}
+
+void Gestures::SetPicker(std::function<GameObject*(Vector2)> p) { picker() = std::move(p); }
+
+GameObject* Gestures::Pick(Vector2 position) { return picker() ? picker()(position) : nullptr; }
+
+// ---- InputModule ----------------------------------------------------------------------------------
+
+void InputModule::Queue(QueuedEvent event, size_t frameOffset) {
+    while (batches_.size() <= frameOffset) batches_.emplace_back();
+    batches_[frameOffset].push_back(event);
+}
+
+int InputModule::Subscribe(GestureKind kind, Gestures::Handler handler) {
+    int id = nextId_++;
+    subscriptions_.push_back({id, kind, std::move(handler)});
+    return id;
+}
+
+void InputModule::Unsubscribe(int id) {
+    for (auto& s : subscriptions_)
+        if (s.id == id) s.removed = true;
+}
+
+void InputModule::PollEvents() {
+    downThisFrame.fill(false);
+    upThisFrame.fill(false);
+    if (pump_) pump_();
+    if (!batches_.empty()) {
+        auto batch = std::move(batches_.front());
+        batches_.pop_front();
+        for (auto& e : batch) {
+            if (e.isKey) ApplyKey(e.key, e.down);
+            else ApplyPointer(e.action, e.position);
+        }
+    }
+    std::erase_if(subscriptions_, [](const Subscription& s) { return s.removed; });
+}
+
+void InputModule::ApplyKey(KeyCode key, bool down) {
+    size_t i = static_cast<size_t>(key);
+    if (down && !held[i]) downThisFrame[i] = true;
+    if (!down && held[i]) upThisFrame[i] = true;
+    held[i] = down;
+}
+
+void InputModule::Dispatch(Gesture& g) {
+    // Index loop over the handlers present now; handlers added meanwhile wait for the next gesture.
+    size_t count = subscriptions_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (subscriptions_[i].removed || subscriptions_[i].kind != g.kind) continue;
+        auto handler = subscriptions_[i].handler;  // the list may grow while it runs
+        handler(g);
+    }
+}
+
+void InputModule::ApplyPointer(PointerAction action, Vector2 p) {
+    Gesture g;
+    g.position = p;
+    g.startPosition = touching_ ? start_ : p;
+    switch (action) {
+        case PointerAction::Down: {
+            touching_ = true;
+            swiping_ = false;
+            start_ = p;
+            g.startPosition = p;
+            g.kind = GestureKind::TouchDown;
+            g.pickedUIElement = Gestures::Pick(p);
+            g.isOverGui = g.pickedUIElement != nullptr;
+            Dispatch(g);
+            break;
+        }
+        case PointerAction::Move: {
+            if (!touching_) break;
+            Vector2 delta = p - start_;
+            if (!swiping_ && delta.magnitude() >= Gestures::kSwipeThreshold) {
+                swiping_ = true;
+                g.kind = GestureKind::SwipeStart;
+                g.swipe = Gestures::Classify(delta);
+                Dispatch(g);
+            }
+            if (swiping_) {
+                g.kind = GestureKind::Swipe;
+                g.swipe = Gestures::Classify(delta);
+                Dispatch(g);
+            }
+            break;
+        }
+        case PointerAction::Up: {
+            if (!touching_) break;
+            touching_ = false;
+            if (swiping_) {
+                g.kind = GestureKind::SwipeEnd;
+                g.swipe = Gestures::Classify(p - start_);
+                Dispatch(g);
+            } else {
+                double now = Time::unscaledTime;
+                if (now - lastTapTime_ <= Gestures::kDoubleTapSeconds &&
+                    Vector2::Distance(p, lastTapPos_) <= Gestures::kDoubleTapDistance) {
+                    g.kind = GestureKind::DoubleTap;
+                    Dispatch(g);
+                    lastTapTime_ = -10.0;
+                } else {
+                    lastTapTime_ = now;
+                    lastTapPos_ = p;
+                }
+            }
+            swiping_ = false;
+            g.kind = GestureKind::TouchUp;
+            Dispatch(g);
+            break;
+        }
+    }
+}
+
+}  // namespace platform

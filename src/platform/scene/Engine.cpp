@@ -1,0 +1,622 @@
+#include "platform/scene/Engine.h"
+
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/util/Log.h"
+#include "platform/util/Random.h"
+
+#include <algorithm>
+#include <cassert>
+
+// Index: construction · objects · activation · destroy · scheduled calls · routines · frame ·
+// scenes · application.
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+struct Engine::InvokeEntry {
+    Component* owner;
+    std::shared_ptr<LifeToken> ownerLife;
+    std::string name;
+    double due;
+    float repeat;  // < 0: once
+    std::function<void()> call;
+    bool cancelled = false;
+};
+
+// ---- construction ---------------------------------------------------------------------------------
+
+Engine::Engine(EngineOptions options) : options_(options) {
+    assert(!g_current && "only one engine at a time");
+    g_current = this;
+    Time::Reset();
+    Random::InitState(options.seed);
+}
+
+Engine::~Engine() {
+    Shutdown();
+    // Modules go before the objects' memory so that they can still look at what they refer to.
+    moduleIndex_.clear();
+    modules_.clear();
+    objects_.clear();
+    pending_.clear();
+    for (auto& fn : teardowns_) fn();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running (create an Engine or a Harness first)");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---- objects --------------------------------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = object.get();
+    raw->id_ = nextObjectId_++;
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(&raw->transform_);
+        raw->persistent_ = parent->gameObject().persistent_;
+    }
+    raw->everActive_ = raw->activeInHierarchy();
+    pending_.push_back(std::move(object));
+    return raw;
+}
+
+std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size() + pending_.size());
+    for (const auto* list : {&objects_, &pending_})
+        for (const auto& o : *list)
+            if (o->alive() && (includeInactive || o->activeInHierarchy())) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::FindObject(std::string_view name, bool includeInactive) const {
+    for (const auto* list : {&objects_, &pending_})
+        for (const auto& o : *list)
+            if (o->alive() && o->name == name && (includeInactive || o->activeInHierarchy())) return o.get();
+    return nullptr;
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    assert(buildDepth_ > 0);
+    if (--buildDepth_ > 0) return;
+    // Awake (then OnEnable) in the order the components were added; a component added while
+    // this runs is appended and handled in the same pass.
+    for (size_t i = 0; i < deferredAwake_.size(); ++i) {
+        Component* c = deferredAwake_[i];
+        if (!c->alive() || c->awoken_) continue;
+        if (!c->owner_->activeInHierarchy()) continue;  // awakes when its object is activated
+        AwakeComponent(c);
+        if (c->alive() && c->enabled_) EnableComponent(c);
+    }
+    deferredAwake_.clear();
+}
+
+void Engine::OnComponentAttached(Component* c) {
+    if (buildDepth_ > 0) {
+        deferredAwake_.push_back(c);
+        return;
+    }
+    if (!c->owner_->activeInHierarchy()) return;
+    AwakeComponent(c);
+    if (c->alive() && c->enabled_) EnableComponent(c);
+}
+
+void Engine::AwakeComponent(Component* c) {
+    if (!c->BeforeAwake()) {
+        DestroyComponent(c);  // refused (for example a second single instance)
+        return;
+    }
+    c->awoken_ = true;
+    c->Awake();
+}
+
+void Engine::EnableComponent(Component* c) {
+    if (c->enableCalled_ || !c->alive()) return;
+    c->enableCalled_ = true;
+    c->OnEnable();
+    if (!c->started_) startQueue_.push_back(Ref<Component>(c));
+}
+
+void Engine::DisableComponent(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+// ---- activation -------------------------------------------------------------------------------
+
+void Engine::SetObjectActive(GameObject* object, bool active) {
+    bool wasActive = object->activeInHierarchy();
+    object->activeSelf_ = active;
+    bool nowActive = object->activeInHierarchy();
+    if (wasActive == nowActive) return;
+    if (nowActive) ActivateTree(*object, true);
+    else DeactivateTree(*object, true);
+}
+
+void Engine::OnReparented(GameObject* object, bool wasActiveInHierarchy) {
+    bool nowActive = object->activeInHierarchy();
+    if (wasActiveInHierarchy == nowActive) return;
+    if (nowActive) ActivateTree(*object, true);
+    else DeactivateTree(*object, true);
+}
+
+// The root of the walk is the object whose state changed; below it, children that are inactive
+// themselves keep their state.
+void Engine::ActivateTree(GameObject& object, bool root) {
+    if (!object.alive() || (!root && !object.activeSelf_)) return;
+    object.everActive_ = true;
+    // Index loops: a hook may add components or children while we walk.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (!c->alive()) continue;
+        if (!c->awoken_) {
+            if (buildDepth_ > 0) continue;  // already queued for the end of the build
+            AwakeComponent(c);
+        }
+        if (c->alive() && c->enabled_ && object.activeInHierarchy()) EnableComponent(c);
+    }
+    for (auto& m : modules_) m->OnObjectActiveChanged(object, true);
+    auto children = object.transform_.children_;
+    for (Transform* child : children) ActivateTree(child->gameObject(), false);
+}
+
+void Engine::DeactivateTree(GameObject& object, bool root) {
+    if (!object.alive() || (!root && !object.activeSelf_)) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (!c->alive()) continue;
+        DisableComponent(c);
+        StopRoutinesOf(c);
+    }
+    for (auto& m : modules_) m->OnObjectActiveChanged(object, false);
+    auto children = object.transform_.children_;
+    for (Transform* child : children) DeactivateTree(child->gameObject(), false);
+}
+
+void Engine::SetComponentEnabled(Component* c, bool enabled) {
+    c->enabled_ = enabled;
+    if (!c->alive() || !c->owner_->activeInHierarchy()) return;
+    if (enabled) {
+        if (!c->awoken_) AwakeComponent(c);
+        if (c->alive()) EnableComponent(c);
+    } else {
+        DisableComponent(c);
+    }
+}
+
+void Engine::MakePersistent(GameObject* object) {
+    if (!object->alive()) return;
+    if (object->transform_.parent_) object->transform_.SetParent(nullptr, true);
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->persistent_ = true;
+        for (Transform* child : o->transform_.children_) stack.push_back(&child->gameObject());
+    }
+}
+
+// ---- destroy --------------------------------------------------------------------------------------
+
+void Engine::DestroyObject(GameObject* object, float delay) {
+    if (!object || !object->alive()) return;
+    if (delay > 0.f) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), Time::time + delay});
+        return;
+    }
+    DestroyTree(*object);
+    anyDead_ = true;
+}
+
+void Engine::DestroyTree(GameObject& object) {
+    if (!object.alive()) return;
+    // Children first are told in the same walk as their parent: disable, then destroy, then mark
+    // everything dead so that Refs read as gone from here on.
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->alive()) continue;
+        tree.push_back(o);
+        for (Transform* child : o->transform_.children_) stack.push_back(&child->gameObject());
+    }
+    for (GameObject* o : tree) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            DisableComponent(c);
+            StopRoutinesOf(c);
+        }
+    }
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ && c->alive()) {
+                c->OnDestroy();
+                c->AfterDestroy();
+            }
+        }
+    for (GameObject* o : tree) {
+        for (auto& m : modules_) m->OnObjectDestroyed(*o);
+        for (auto& c : o->components_) c->MarkDead();
+        o->MarkDead();
+    }
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (!c || !c->alive() || c->destroyed_) return;
+    c->destroyed_ = true;
+    DisableComponent(c);
+    StopRoutinesOf(c);
+    if (c->awoken_) {
+        c->OnDestroy();
+        c->AfterDestroy();
+    }
+    c->MarkDead();
+    anyDead_ = true;
+}
+
+void Engine::Sweep() {
+    if (!anyDead_) return;
+    anyDead_ = false;
+    auto sweepList = [](std::vector<std::unique_ptr<GameObject>>& list) {
+        // Detach the dead from live parents first; dead subtrees go together.
+        for (auto& o : list)
+            if (!o->alive() && o->transform_.parent_ && o->transform_.parent_->gameObject().alive())
+                o->transform_.DetachFromParent();
+        std::erase_if(list, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+    };
+    sweepList(objects_);
+    sweepList(pending_);
+    for (auto& o : objects_)
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+    for (auto& o : pending_)
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled || !e->ownerLife->alive; });
+}
+
+// ---- scheduled calls ------------------------------------------------------------------------------
+
+void Engine::AddInvoke(Component* owner, const std::string& name, float delay, float repeat, std::function<void()> call) {
+    if (!owner->alive()) return;
+    auto e = std::make_shared<InvokeEntry>();
+    e->owner = owner;
+    e->ownerLife = owner->lifeToken();
+    e->name = name;
+    e->due = Time::time + std::max(0.f, delay);
+    e->repeat = repeat;
+    e->call = std::move(call);
+    invokes_.push_back(std::move(e));
+}
+
+void Engine::CancelInvoke(const Component* owner, const std::string* name) {
+    for (auto* list : {&invokes_, &dueInvokes_})
+        for (auto& e : *list)
+            if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled; });
+}
+
+bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
+    for (const auto& e : invokes_)
+        if (!e->cancelled && e->owner == owner && e->ownerLife->alive && (!name || e->name == *name)) return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    if (invokes_.empty()) return;
+    // Take the due calls out first (earliest first), so that a call that schedules itself again
+    // waits for its new time instead of running again in this frame.
+    dueInvokes_.clear();
+    for (auto& e : invokes_)
+        if (!e->cancelled && e->due <= Time::time + kTimeEpsilon) dueInvokes_.push_back(e);
+    if (dueInvokes_.empty()) return;
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled || e->due <= Time::time + kTimeEpsilon; });
+    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
+    auto due = std::move(dueInvokes_);
+    dueInvokes_.clear();
+    for (auto& e : due) {
+        if (e->cancelled || !e->ownerLife->alive) continue;
+        if (e->repeat > 0.f) {
+            e->due += e->repeat;
+            invokes_.push_back(e);
+        }
+        e->call();
+    }
+}
+
+// ---- routines -------------------------------------------------------------------------------------
+
+RoutineId Engine::AddRoutine(Component* owner, Routine routine) {
+    if (!routine.valid() || !owner->alive() || !owner->owner_->activeInHierarchy()) return 0;
+    RoutineId id = nextRoutineId_++;
+    routines_.push_back(RoutineEntry{routine.release(), owner, owner->lifeToken(), id});
+    // Runs at once up to its first wait.
+    size_t index = routines_.size() - 1;
+    RoutineId outer = runningRoutine_;
+    runningRoutine_ = id;
+    routines_[index].handle.resume();
+    runningRoutine_ = outer;
+    FinishIfDone(index);
+    return id;
+}
+
+void Engine::FinishIfDone(size_t index) {
+    RoutineEntry& r = routines_[index];
+    if (!r.handle) return;
+    Routine::Handle h = r.handle;
+    while (h.promise().child) h = h.promise().child;
+    if (r.stopped || (h.done() && !h.promise().parent)) {
+        r.handle.destroy();
+        r.handle = {};
+    }
+}
+
+void Engine::StopRoutineEntry(RoutineEntry& r) {
+    if (!r.handle) return;
+    if (r.id == runningRoutine_) {
+        r.stopped = true;  // destroyed once it returns control: a frame cannot free itself
+        return;
+    }
+    r.handle.destroy();
+    r.handle = {};
+}
+
+void Engine::StopRoutine(const Component* owner, RoutineId id) {
+    for (auto& r : routines_)
+        if (r.owner == owner && r.id == id) StopRoutineEntry(r);
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    for (auto& r : routines_)
+        if (r.owner == owner) StopRoutineEntry(r);
+}
+
+bool Engine::StepRoutine(size_t index) {
+    auto innermost = [this, index] {
+        Routine::Handle h = routines_[index].handle;
+        while (h.promise().child) h = h.promise().child;
+        return h;
+    };
+    auto resume = [this, index](Routine::Handle h) {
+        RoutineId outer = runningRoutine_;
+        runningRoutine_ = routines_[index].id;
+        h.resume();
+        runningRoutine_ = outer;
+        return routines_[index].handle && !routines_[index].stopped;
+    };
+    Routine::Handle h = innermost();
+    for (;;) {
+        auto& p = h.promise();
+        if (h.done()) {
+            // A nested routine ended: its parent continues at once.
+            Routine::Handle parent = p.parent;
+            if (!parent) return false;
+            parent.promise().child = {};
+            if (!resume(parent)) return false;
+            h = innermost();
+            continue;
+        }
+        if (Time::frameCount < p.resumeAtFrame) return true;
+        double now = p.unscaled ? Time::unscaledTime : Time::time;
+        if (now + kTimeEpsilon < p.resumeAtTime) return true;
+        if (p.until) {
+            if (!(*p.until)()) return true;
+            p.until = nullptr;
+        }
+        if (!resume(h)) return false;
+        h = innermost();
+        if (!h.done()) return true;
+    }
+}
+
+void Engine::RunRoutines() {
+    // Index loop: routines started while stepping are appended and first step next frame.
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!routines_[i].handle) continue;
+        RoutineEntry& r = routines_[i];
+        if (r.stopped || !r.ownerLife->alive || !r.owner->owner_->activeInHierarchy()) {
+            r.handle.destroy();
+            r.handle = {};
+            continue;
+        }
+        bool running = StepRoutine(i);
+        RoutineEntry& now = routines_[i];
+        if ((!running || now.stopped) && now.handle) {
+            now.handle.destroy();
+            now.handle = {};
+        }
+    }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+void Engine::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    auto due = std::partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                              [](const DelayedDestroy& d) { return d.at > Time::time + kTimeEpsilon; });
+    std::vector<DelayedDestroy> now(due, delayedDestroys_.end());
+    delayedDestroys_.erase(due, delayedDestroys_.end());
+    for (auto& d : now)
+        if (d.object) DestroyObject(d.object.get(), 0.f);
+}
+
+// ---- frame ----------------------------------------------------------------------------------------
+
+void Engine::MergePendingObjects() {
+    if (pending_.empty()) return;
+    for (auto& o : pending_) objects_.push_back(std::move(o));
+    pending_.clear();
+}
+
+void Engine::RunStarts() {
+    if (startQueue_.empty()) return;
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& ref : queue) {
+        Component* c = ref.get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) continue;  // queued again on its next OnEnable
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        for (size_t j = 0; j < o->components_.size(); ++j) {
+            Component* c = o->components_[j].get();
+            if (!c->started_ || !c->enabled_ || !c->alive()) continue;
+            if (late) c->LateUpdate();
+            else c->Update();
+            if (!o->alive() || !o->activeInHierarchy()) break;
+        }
+    }
+}
+
+void Engine::Step(float realDeltaTime) {
+    inFrame_ = true;
+    float unscaled = std::clamp(realDeltaTime, 0.f, Time::maximumDeltaTime);
+    Time::unscaledDeltaTime = unscaled;
+    Time::deltaTime = unscaled * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += unscaled;
+    Time::timeSinceLevelLoad += Time::deltaTime;
+    ++Time::frameCount;
+
+    for (auto& m : modules_) m->PollEvents();                  // 1
+    MergePendingObjects();
+    RunStarts();                                                 // 2
+    RunUpdates(false);                                           // 3
+    RunInvokes();                                                // 4
+    RunDelayedDestroys();
+    RunRoutines();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->StepTweens();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->StepPhysics(Time::deltaTime);  // 5
+    RunUpdates(true);                                            // 6
+    Sweep();                                                     // 7
+    ApplyPendingSceneLoad();
+    if (!options_.headless)
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();  // 8
+    inFrame_ = false;
+}
+
+// ---- scenes ---------------------------------------------------------------------------------------
+
+bool Engine::LoadScene(const std::string& name) {
+    if (!SceneManager::IsRegistered(name)) {
+        Log::Error("no scene named '{}' (register its builder with SceneManager::Register)", name);
+        return false;
+    }
+    pendingScene_ = name;
+    asyncLoad_.reset();
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    if (!SceneManager::IsRegistered(name)) {
+        Log::Error("no scene named '{}' (register its builder with SceneManager::Register)", name);
+        return nullptr;
+    }
+    asyncLoad_ = std::make_shared<AsyncOperation>(name);
+    asyncLoad_->jobs = SceneManager::PreparationJobs(name);
+    return asyncLoad_;
+}
+
+void Engine::ApplyPendingSceneLoad() {
+    if (asyncLoad_ && pendingScene_.empty()) {
+        auto& op = *asyncLoad_;
+        // One preparation job per frame; a load with no jobs is ready on its second frame.
+        if (op.jobsDone < op.jobs.size()) {
+            op.jobs[op.jobsDone++]();
+        } else {
+            ++op.framesWaited;
+        }
+        size_t total = std::max<size_t>(op.jobs.size(), 1);
+        size_t done = op.jobs.empty() ? static_cast<size_t>(std::min(op.framesWaited, 1)) : op.jobsDone;
+        op.progress = 0.9f * static_cast<float>(done) / static_cast<float>(total);
+        if (op.progress >= 0.9f && op.allowSceneActivation) {
+            auto keep = asyncLoad_;
+            asyncLoad_.reset();
+            ApplySceneLoad(keep->sceneName);
+            keep->progress = 1.f;
+            keep->isDone = true;
+        }
+    }
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        ApplySceneLoad(name);
+    }
+}
+
+void Engine::ApplySceneLoad(const std::string& name) {
+    const SceneBuilder* builder = SceneManager::Builder(name);
+    if (!builder) return;
+    // Everything that does not survive scene loads goes, roots first.
+    for (const auto* list : {&objects_, &pending_})
+        for (const auto& o : *list)
+            if (o->alive() && !o->persistent_ && !o->transform_.parent_) DestroyTree(*o);
+    for (const auto* list : {&objects_, &pending_})
+        for (const auto& o : *list)
+            if (o->alive() && !o->persistent_) DestroyTree(*o);
+    anyDead_ = true;
+    Sweep();
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    activeScene_ = name;
+    Time::timeSinceLevelLoad = 0.0;
+    BeginBuild();
+    (*builder)();
+    EndBuild();
+    SceneManager::NotifySceneLoaded(name);
+}
+
+// ---- application ----------------------------------------------------------------------------------
+
+void Engine::SetApplicationPaused(bool paused) {
+    for (GameObject* o : AllObjects(false))
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->alive() && c->awoken_) c->OnApplicationPause(paused);
+        }
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    for (GameObject* o : AllObjects(false))
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->alive() && c->awoken_) c->OnApplicationQuit();
+        }
+    for (const auto* list : {&objects_, &pending_})
+        for (const auto& o : *list)
+            if (o->alive() && !o->transform_.parent_) DestroyTree(*o);
+    for (const auto* list : {&objects_, &pending_})
+        for (const auto& o : *list)
+            if (o->alive()) DestroyTree(*o);
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    invokes_.clear();
+    anyDead_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#pragma once
+// The runtime that owns every scene object and runs the frame. One engine exists at a time
+// (the game's, or a test harness's); the static facades (GameObject::Create, SceneManager,
+// Time, Resources …) use Engine::Current().
+//
+// One frame, in this order:
+//   1  platform events → Input, Gestures, interface pointer events (button clicks fire here)
+//   2  Start for components that became active since the last frame
+//   3  Update of every enabled component of every active object, in creation order
+//   4  due scheduled calls, then due routines, then tweens (scaled time)
+//   5  physics: push transforms, step, dispatch OnTriggerEnter2D
+//   6  LateUpdate (camera follow)
+//   7  sweep destroyed objects; apply a pending scene load
+//   8  render world, then interface (skipped headless)
+// Objects created during a frame first update in the next one; objects destroyed during a frame
+// stay in memory, out of play, until step 7.
+#include "platform/scene/Component.h"
+#include "platform/scene/EngineModule.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class AsyncOperation;
+
+struct EngineOptions {
+    bool headless = true;
+    uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineOptions& options() const { return options_; }
+
+    // Runs one whole frame with this real delta time in seconds.
+    void Step(float realDeltaTime);
+
+    // ---- objects ------------------------------------------------------------------------------
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    void DestroyObject(GameObject* object, float delay = 0.f);
+    void DestroyComponent(Component* component);
+    void MakePersistent(GameObject* object);
+    // Every live object (created before this frame and during it), in creation order.
+    std::vector<GameObject*> AllObjects(bool includeInactive = true) const;
+    GameObject* FindObject(std::string_view name, bool includeInactive) const;
+    template <class T> T* FindObjectOfType() const {
+        for (GameObject* o : AllObjects(false))
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // While a build is open, Awake/OnEnable of new components wait until the outermost build ends,
+    // so a template or scene builder can set configured values first.
+    void BeginBuild();
+    void EndBuild();
+
+    // ---- scenes ---------------------------------------------------------------------------------
+    // Loads the scene at step 7 of the current frame (or of the next one when called between frames).
+    bool LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Applies a requested load at once (harness and start-up use).
+    void ApplyPendingSceneLoad();
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    // ---- application ------------------------------------------------------------------------------
+    void SetApplicationPaused(bool paused);
+    // Calls OnApplicationQuit everywhere and tears the scene down. Idempotent.
+    void Shutdown();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- modules --------------------------------------------------------------------------------
+    template <class M> M& Module() {
+        auto it = moduleIndex_.find(typeid(M));
+        if (it != moduleIndex_.end()) return static_cast<M&>(*it->second);
+        auto module = std::make_unique<M>(*this);
+        M& ref = *module;
+        moduleIndex_.emplace(typeid(M), module.get());
+        modules_.push_back(std::move(module));
+        return ref;
+    }
+    template <class M> M* FindModule() const {
+        auto it = moduleIndex_.find(typeid(M));
+        return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
+    }
+
+    // ---- scheduled calls and routines (used by Component) ---------------------------------------
+    void AddInvoke(Component* owner, const std::string& name, float delay, float repeat, std::function<void()> call);
+    void CancelInvoke(const Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string* name) const;
+    RoutineId AddRoutine(Component* owner, Routine routine);
+    void StopRoutine(const Component* owner, RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    size_t liveRoutineCount() const { return routines_.size(); }
+
+    // Notifications used by GameObject and Component.
+    void OnComponentAttached(Component* component);
+    void SetObjectActive(GameObject* object, bool active);
+    void OnReparented(GameObject* object, bool wasActiveInHierarchy);
+    void SetComponentEnabled(Component* component, bool enabled);
+
+    // Single-instance bases register how to forget their instance when this engine goes away.
+    void AddTeardown(std::function<void()> fn) { teardowns_.push_back(std::move(fn)); }
+
+private:
+    struct InvokeEntry;
+    struct RoutineEntry {
+        Routine::Handle handle;
+        Component* owner;
+        std::shared_ptr<LifeToken> ownerLife;
+        RoutineId id;
+        bool stopped = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+
+    void MergePendingObjects();
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunInvokes();
+    void RunRoutines();
+    void RunDelayedDestroys();
+    void Sweep();
+    void ActivateTree(GameObject& object, bool root);
+    void DeactivateTree(GameObject& object, bool root);
+    void AwakeComponent(Component* c);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void DestroyTree(GameObject& object);
+    bool StepRoutine(size_t index);  // false when finished
+    void FinishIfDone(size_t index);
+    void StopRoutineEntry(RoutineEntry& entry);
+    void ApplySceneLoad(const std::string& name);
+
+    EngineOptions options_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> pending_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Component*> deferredAwake_;
+    int buildDepth_ = 0;
+    unsigned long long nextObjectId_ = 1;
+    bool anyDead_ = false;
+
+    std::vector<std::shared_ptr<InvokeEntry>> invokes_;
+    std::vector<std::shared_ptr<InvokeEntry>> dueInvokes_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    RoutineId runningRoutine_ = 0;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    std::string activeScene_;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncOperation> asyncLoad_;
+
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
+    std::vector<std::function<void()>> teardowns_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace platform

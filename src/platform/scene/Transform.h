@@ -1,0 +1,61 @@
+#pragma once
+// Position, rotation (degrees about z, counter-clockwise) and scale of a scene object, relative to
+// its parent. World values are computed on demand by walking up the parents; hierarchies in this
+// game are shallow (a character and its graphic, a window and its widgets).
+#include "platform/math/Vector2.h"
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // Local values, relative to the parent (world values when there is none).
+    Vector3 localPosition{};
+    float localRotation = 0.f;
+    Vector3 localScale{1.f, 1.f, 1.f};
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vector3 lossyScale() const;
+    void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Re-parents (nullptr: to the scene root). With worldPositionStays the object keeps its world
+    // position, rotation and scale; otherwise its local values are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* other) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // First direct child with this name; "a/b" walks down.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace platform
