@@ -1,0 +1,134 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/ScriptRunner.h"
+#include "platform/app/SceneDump.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Paths.h"
+#include "platform/time/Time.h"
+#include "platform/util/Log.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+// Index: state · signals · exit artefacts · run.
+
+namespace platform {
+namespace {
+
+AppOptions g_options;
+std::string g_fatal;
+volatile std::sig_atomic_t g_signalled = 0;
+
+void OnSignal(int) { g_signalled = 1; }
+
+bool WriteText(const std::string& path, const std::string& text, const char* what) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        Log::Error("could not write the {} to '{}'", what, path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Application::ReportFatal(const std::string& message) {
+    if (g_fatal.empty()) g_fatal = message;
+    Log::Error("{}", message);
+}
+bool Application::HasFatal() { return !g_fatal.empty(); }
+const std::string& Application::FatalMessage() { return g_fatal; }
+const AppOptions& Application::Options() { return g_options; }
+
+int Application::Run(int argc, char** argv, const GameHooks& hooks) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ParseCommandLine(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "herochain: %s\n", error.c_str());
+        return 2;
+    }
+    g_options = *parsed;
+    const AppOptions& o = g_options;
+    if (o.help) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+
+    if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
+    Log::SetFile(Paths::DataDir() / "herochain.log");
+    uint64_t seed = o.seed ? o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Log::Info("Hero Chain starting (data folder {}, seed {})", Paths::DataDir().string(), seed);
+
+    ScriptRunner script;
+    if (!o.script.empty() && !script.Load(o.script, error)) {
+        Log::Error("{}", error);
+        return 2;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int exitCode = 0;
+    {
+        Engine engine(EngineOptions{.headless = o.headless, .seed = seed});
+        std::string first = hooks.start ? hooks.start(o) : std::string();
+        if (!o.scene.empty()) first = o.scene;
+        if (first.empty() || !engine.LoadScene(first)) {
+            Log::Error("nothing to start: the scene '{}' is not registered", first);
+            return 2;
+        }
+        engine.ApplyPendingSceneLoad();
+        script.screenshot = [](const std::string&, std::string& why) {
+            why = "screenshots need a window (run without --headless, or with --offscreen)";
+            return false;
+        };
+
+        const float fixedStep = 1.f / 60.f;
+        auto last = std::chrono::steady_clock::now();
+        long frames = 0;
+        for (;;) {
+            if (g_signalled) {
+                Log::Info("stopping on a signal");
+                break;
+            }
+            if (engine.quitRequested() || script.quitRequested()) break;
+            if (o.frames >= 0 && frames >= o.frames) break;
+            if (o.seconds >= 0 && Time::time >= o.seconds - 1e-9) break;
+            if (HasFatal() && o.headless) break;
+            if (!script.Step()) {
+                exitCode = 3;
+                break;
+            }
+            float dt = fixedStep;
+            if (!o.headless) {
+                auto now = std::chrono::steady_clock::now();
+                dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+            }
+            engine.Step(dt);
+            ++frames;
+        }
+        if (!o.screenshot.empty()) {
+            std::string why;
+            if (!script.screenshot || !script.screenshot(o.screenshot, why)) {
+                Log::Error("no screenshot taken: {}", why);
+                exitCode = exitCode ? exitCode : 4;
+            }
+        }
+        if (!o.dumpScene.empty()) WriteText(o.dumpScene, DumpSceneJson(engine), "scene dump");
+        engine.Shutdown();  // OnApplicationQuit everywhere: the game saves here
+        if (!o.dumpState.empty() && hooks.dumpState) WriteText(o.dumpState, hooks.dumpState(), "state dump");
+    }
+    if (HasFatal() && o.headless && exitCode == 0) exitCode = 1;
+    if (script.failed()) std::fprintf(stderr, "herochain: %s\n", script.error().c_str());
+    Log::Info("Hero Chain stopped (exit code {})", exitCode);
+    return exitCode;
+}
+
+}  // namespace platform

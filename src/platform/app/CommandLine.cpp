@@ -1,0 +1,110 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string CommandLineHelp() {
+    return R"(Hero Chain — steer a chain of heroes, beat the waves, grow your roster.
+
+Usage: herochain [options]
+
+  --headless           no window and no audio device; frames run at a fixed 1/60 s
+  --offscreen          render without a visible window (for screenshots)
+  --frames N           stop after N frames
+  --seconds S          stop after S seconds of game time
+  --seed N             seed the random numbers (a run with the same seed and inputs replays)
+  --data-dir DIR       where progress (prefs.sqlite) and the log (herochain.log) live
+                       (default: $XDG_DATA_HOME/herochain, i.e. ~/.local/share/herochain)
+  --window WxH         window size in pixels (default 540x960)
+  --fullscreen         start fullscreen (F11 or Alt+Enter toggles)
+  --fps N              cap the frame rate
+  --lang NAME          "English" or "Vietnamese" (overrides the device language)
+  --scene NAME         start a named scene directly (development)
+  --script FILE        run a script of timed actions (see below)
+  --screenshot FILE    save a PNG of the last frame at exit
+  --dump-scene FILE    at exit, write the live objects (name, tag, layer, active, position) as JSON
+  --dump-state FILE    at exit, write the game's state as JSON
+  --test-game          development switch of the game (never in a normal start)
+  --help               this text
+
+Script lines (one action per line, '#' starts a comment):
+  wait S               let S seconds pass (frame time, also while the game is paused)
+  frames N             let N frames pass
+  tap X Y              tap at reference coordinates (1080 x 1920, origin top left)
+  double-tap X Y       two quick taps
+  click NAME           press the button on the object named NAME (e.g. OnclickStart, OnclickBuyBuff(2))
+  swipe DIR            Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight
+  key NAME             press a key: Up, Down, Left, Right, Space, Return, Escape, P
+  screenshot FILE      save a PNG now (needs a window or --offscreen)
+  expect-scene NAME    fail unless NAME is the active scene
+  quit                 end the run
+An error in a script names its line and makes the run exit non-zero.
+)";
+}
+
+std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = fmt::format("option {} needs a value (see --help)", a);
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--offscreen") o.offscreen = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--test-game") o.testGame = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) { error = fmt::format("--frames wants a whole number, not '{}'", v); return std::nullopt; }
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            try {
+                size_t used = 0;
+                o.seconds = std::stod(v, &used);
+                if (used != v.size() || o.seconds < 0) throw std::invalid_argument(v);
+            } catch (...) { error = fmt::format("--seconds wants a number of seconds, not '{}'", v); return std::nullopt; }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.seed)) { error = fmt::format("--seed wants a whole number, not '{}'", v); return std::nullopt; }
+        } else if (a == "--fps") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.fps) || o.fps < 0) { error = fmt::format("--fps wants a whole number, not '{}'", v); return std::nullopt; }
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) || !ParseNumber(v.substr(x + 1), o.height) ||
+                o.width < 100 || o.height < 100) {
+                error = fmt::format("--window wants WIDTHxHEIGHT (at least 100x100), not '{}'", v);
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
+        else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
+        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+        else if (a == "--dump-scene") { if (!value(o.dumpScene)) return std::nullopt; }
+        else if (a == "--dump-state") { if (!value(o.dumpState)) return std::nullopt; }
+        else {
+            error = fmt::format("unknown option '{}' (see --help)", a);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace platform

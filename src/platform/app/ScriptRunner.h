@@ -1,0 +1,61 @@
+#pragma once
+// Runs a script of timed actions against the real game, one step per frame, the same headless
+// and in a window (interface layout and hit testing need no renderer). See CommandLineHelp() for
+// the language.
+#include "platform/math/Vector2.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A component that a script's `click NAME` can press (buttons implement it).
+class ScriptClickable {
+public:
+    virtual ~ScriptClickable() = default;
+    // Presses it as a player would; false when it cannot be pressed now (not interactable).
+    virtual bool ScriptClick() = 0;
+};
+
+class ScriptRunner {
+public:
+    struct Action {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;
+        double seconds = 0.0;
+        long frames = 0;
+        Vector2 point{};
+    };
+
+    // Parses the script text; on an error returns false and `error` names the line.
+    bool Parse(const std::string& text, const std::string& fileName, std::string& error);
+    bool Load(const std::string& path, std::string& error);
+
+    // Called once per frame before the engine steps. Returns false once the script failed (see error()).
+    bool Step();
+    bool finished() const { return next_ >= actions_.size() && !waiting_; }
+    bool quitRequested() const { return quit_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Taking a screenshot needs the window; the app provides it (returns false with a reason).
+    std::function<bool(const std::string& path, std::string& why)> screenshot;
+
+private:
+    bool Run(const Action& a);
+    bool Fail(const Action& a, const std::string& message);
+
+    std::string fileName_;
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+    bool waiting_ = false;
+    double waitUntilTime_ = 0.0;
+    long waitFrames_ = 0;
+    bool quit_ = false;
+    std::string error_;
+};
+
+}  // namespace platform

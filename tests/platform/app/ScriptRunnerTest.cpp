@@ -1,0 +1,87 @@
+#include "platform/app/CommandLine.h"
+#include "platform/app/Harness.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(ScriptRunner, AnErrorNamesItsLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly away\n", "run.txt:2: unknown action 'fly'"},
+        {"# comment\n\nswipe Sideways\n", "run.txt:3: 'swipe' wants one of"},
+        {"tap 10\n", "run.txt:1: 'tap' wants X Y"},
+        {"frames 1.5\n", "run.txt:1: 'frames' wants a whole number"},
+        {"key Banana\n", "run.txt:1: 'key' wants a key name"},
+        {"quit now\n", "run.txt:1: 'quit' takes no argument"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner;
+        std::string error;
+        EXPECT_FALSE(runner.Parse(c.text, "run.txt", error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+namespace {
+struct FakeButton : Component, ScriptClickable {
+    int presses = 0;
+    bool interactable = true;
+    bool ScriptClick() override {
+        if (!interactable) return false;
+        ++presses;
+        return true;
+    }
+};
+}  // namespace
+
+TEST(ScriptRunner, ClicksButtonsByObjectNameAndChecksTheScene) {
+    Harness harness;
+    SceneManager::Register("TestScripted", [] {
+        GameObject::Create("OnclickBuyBuff(2)")->AddComponent<FakeButton>();
+    });
+    harness.LoadScene("TestScripted");
+    ScriptRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.Parse("click OnclickBuyBuff(2)\nkey Left\nexpect-scene TestScripted\nwait 0.5\nquit\n", "s", error)) << error;
+    bool sawLeft = false;
+    for (int i = 0; i < 100 && !runner.quitRequested(); ++i) {
+        ASSERT_TRUE(runner.Step()) << runner.error();
+        harness.Step();
+        sawLeft |= Input::GetKeyDown(KeyCode::LeftArrow);
+    }
+    EXPECT_TRUE(runner.quitRequested());
+    EXPECT_TRUE(sawLeft);
+    EXPECT_EQ(GameObject::Find("OnclickBuyBuff(2)")->GetComponent<FakeButton>()->presses, 1);
+
+    ScriptRunner wrong;
+    ASSERT_TRUE(wrong.Parse("expect-scene Main\n", "s", error));
+    EXPECT_FALSE(wrong.Step());
+    EXPECT_NE(wrong.error().find("expected scene 'Main', but 'TestScripted' is active"), std::string::npos);
+
+    ScriptRunner missing;
+    ASSERT_TRUE(missing.Parse("click OnclickNothing\n", "s", error));
+    EXPECT_FALSE(missing.Step());
+    EXPECT_NE(missing.error().find("no active object named 'OnclickNothing'"), std::string::npos);
+}
+
+TEST(CommandLine, RejectsBadValuesWithAMessageNamingThem) {
+    std::string error;
+    auto ok = ParseCommandLine({"--headless", "--frames", "10", "--window", "720x1280", "--seed", "7"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_TRUE(ok->headless);
+    EXPECT_EQ(ok->frames, 10);
+    EXPECT_EQ(ok->width, 720);
+    EXPECT_EQ(ok->seed, 7u);
+    const std::vector<std::vector<std::string>> bad = {{"--frames", "ten"}, {"--window", "720"}, {"--bogus"}, {"--script"}};
+    for (const auto& args : bad) {
+        EXPECT_FALSE(ParseCommandLine(args, error).has_value()) << args[0];
+        EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    }
+}
