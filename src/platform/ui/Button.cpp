@@ -1,0 +1,34 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+Graphic* Button::Target() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+
+bool Button::InteractableInHierarchy() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+    return true;
+}
+
+bool Button::Click() {
+    if (!InteractableInHierarchy()) return false;
+    auto listeners = listeners_;  // a listener may change the list (or destroy the button)
+    for (auto& l : listeners) l();
+    return true;
+}
+
+void Button::SetPressed(bool pressed) {
+    pressed_ = pressed;
+    if (Graphic* g = Target()) g->pressTint = pressed ? pressedTint : 1.f;
+}
+
+void Button::Update() {
+    if (Graphic* g = Target()) g->grey = !InteractableInHierarchy();
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/ui/Text.h"
+
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Canvas.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+namespace platform {
+
+void Text::SetTerm(std::string key, std::vector<std::string> arguments) {
+    termKey = std::move(key);
+    args = std::move(arguments);
+}
+
+std::string Text::Shown() const {
+    if (termKey.empty()) return text;
+    std::string term = Localization::Get(termKey);
+    if (args.empty()) return term;
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (const auto& a : args) store.push_back(a);
+    try {
+        return fmt::vformat(term, store);
+    } catch (const fmt::format_error&) {
+        return term;  // a broken term text shows as it is rather than not at all
+    }
+}
+
+void Text::Draw(Graphics& g, RectF r, float alpha) {
+    std::string shown = Shown();
+    if (shown.empty()) return;
+    float s = Canvas::ScaleFactor(g.screenSize());
+    TextStyle style;
+    style.size = fontSize * s;
+    style.color = color;
+    style.color.a *= alpha;
+    style.bold = bold;
+    style.align = alignment;
+    style.wrap = wrap;
+    style.outline = outline * s;
+    style.outlineColor = outlineColor;
+    style.outlineColor.a *= alpha;
+    style.shadow = shadow;
+    if (style.color.a <= 0.001f) return;
+    g.DrawText(shown, r, style);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// A line or block of text in its rectangle. With a term key it shows that localised term and
+// follows language changes; `args` fill the term's {0}, {1} … placeholders.
+#include "platform/ui/Graphic.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::string termKey;           // when set, text comes from the localisation
+    std::vector<std::string> args;
+    float fontSize = 56.f;         // canvas units
+    bool bold = true;
+    TextAlign alignment = TextAlign::MiddleCenter;
+    bool wrap = true;
+    float outline = 0.f;           // canvas units
+    Color outlineColor = Color::Hex(0x1a1020);
+    bool shadow = false;
+
+    void SetText(std::string value) { text = std::move(value); termKey.clear(); }
+    void SetTerm(std::string key, std::vector<std::string> arguments = {});
+    // The text as shown now.
+    std::string Shown() const;
+
+    void Draw(Graphics& g, RectF screenRect, float alpha) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/ui/UiModule.h"
+
+#include "platform/input/Gestures.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Depth-first in drawing order; `visit` returns false to stop.
+template <class Visit>
+bool Walk(GameObject& o, float alpha, bool raycasts, const Visit& visit) {
+    if (!o.alive() || !o.activeSelf()) return true;
+    if (auto* group = o.GetComponent<CanvasGroup>()) {
+        alpha *= group->alpha;
+        raycasts = raycasts && group->blocksRaycasts;
+    }
+    if (!visit(o, alpha, raycasts, true)) return false;
+    for (Transform* child : o.transform().children())
+        if (!Walk(child->gameObject(), alpha, raycasts, visit)) return false;
+    return visit(o, alpha, raycasts, false);
+}
+
+}  // namespace
+
+UiModule::UiModule(Engine&) {
+    subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchDown, [this](const Gesture& g) { OnTouchDown(g.position, g.pickedUIElement); }));
+    subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchMove, [this](const Gesture& g) { OnTouchMove(g.position); }));
+    subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchUp, [this](const Gesture& g) { OnTouchUp(g.position); }));
+    Gestures::SetPicker([this](Vector2 p) { return Pick(p); });
+}
+
+UiModule::~UiModule() {
+    Gestures::SetPicker(nullptr);
+    for (int id : subscriptions_) Gestures::Unsubscribe(id);
+}
+
+std::vector<Canvas*> UiModule::Canvases() const {
+    std::vector<Canvas*> out;
+    for (GameObject* o : Engine::Current().AllObjects(false))
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+GameObject* UiModule::Pick(Vector2 reference) const {
+    Vector2 p = Canvas::ReferenceToCanvas(reference);
+    auto canvases = Canvases();
+    GameObject* hit = nullptr;
+    // The last element drawn under the point wins: walk everything in drawing order.
+    for (Canvas* canvas : canvases) {
+        Walk(canvas->gameObject(), 1.f, true, [&](GameObject& o, float, bool raycasts, bool entering) {
+            if (!entering || !raycasts) return true;
+            for (auto* g : o.GetComponents<Graphic>()) {
+                if (!g->enabled() || !g->raycastTarget) continue;
+                auto* rt = g->rectTransform();
+                if (!rt) continue;
+                RectF r = rt->CanvasRect();
+                if (p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h) hit = &o;
+            }
+            return true;
+        });
+    }
+    return hit;
+}
+
+void UiModule::Draw(Graphics& g) const {
+    Vector2 screen = g.screenSize();
+    for (Canvas* canvas : Canvases()) {
+        Walk(canvas->gameObject(), 1.f, true, [&](GameObject& o, float alpha, bool, bool entering) {
+            auto* scroll = o.GetComponent<ScrollRect>();
+            auto* rt = o.GetComponent<RectTransform>();
+            if (!entering) {
+                if (scroll && scroll->enabled() && rt) g.PopClip();
+                return true;
+            }
+            if (rt)
+                for (auto* graphic : o.GetComponents<Graphic>())
+                    if (graphic->enabled()) graphic->Draw(g, Canvas::ToScreen(rt->CanvasRect(), screen), alpha);
+            if (scroll && scroll->enabled() && rt) g.PushClip(Canvas::ToScreen(rt->CanvasRect(), screen));
+            return true;
+        });
+    }
+}
+
+void UiModule::OnTouchDown(Vector2 p, GameObject* picked) {
+    downAt_ = p;
+    pressed_.reset();
+    scrolling_.reset();
+    if (!picked) return;
+    if (auto* button = picked->GetComponentInParent<Button>(); button && button->InteractableInHierarchy()) {
+        pressed_ = Ref<Button>(button);
+        button->SetPressed(true);
+    }
+    if (auto* scroll = picked->GetComponentInParent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) {
+        scrolling_ = Ref<ScrollRect>(scroll);
+        scroll->BeginDrag(p);
+    }
+}
+
+void UiModule::OnTouchMove(Vector2 p) {
+    if (scrolling_) {
+        scrolling_->Drag(p);
+        if (pressed_ && Vector2::Distance(p, downAt_) > kDragCancelsPress) {
+            pressed_->SetPressed(false);
+            pressed_.reset();
+        }
+    }
+    if (pressed_) {
+        auto* rt = pressed_->GetComponent<RectTransform>();
+        bool over = rt && rt->ReferenceRect().Contains(p);
+        pressed_->SetPressed(over);
+    }
+}
+
+void UiModule::OnTouchUp(Vector2 p) {
+    if (scrolling_) scrolling_->EndDrag();
+    scrolling_.reset();
+    if (!pressed_) return;
+    Button* button = pressed_.get();
+    pressed_.reset();
+    button->SetPressed(false);
+    auto* rt = button->GetComponent<RectTransform>();
+    if (rt && rt->ReferenceRect().Contains(p)) button->Click();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The interface's event system and drawing: finds the topmost element that takes touches under a
+// finger (for Gestures' touch-down and for buttons), presses and releases buttons, drags scroll
+// views, and draws every canvas after the world. Created by the first Canvas.
+#include "platform/math/Vector2.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/EngineModule.h"
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+namespace platform {
+
+class Button;
+class Canvas;
+class ScrollRect;
+class GameObject;
+
+class UiModule : public EngineModule {
+public:
+    explicit UiModule(Engine& engine);
+    ~UiModule() override;
+
+    // The topmost element that takes touches at a reference point (1080 × 1920, y down), or nullptr.
+    GameObject* Pick(Vector2 reference) const;
+    // Draws every canvas; called by the renderer after the world (and by tests on a recording backend).
+    void Draw(Graphics& g) const;
+
+    // Live canvases in drawing order.
+    std::vector<Canvas*> Canvases() const;
+
+    static constexpr float kDragCancelsPress = 30.f;  // reference pixels
+
+private:
+    void OnTouchDown(Vector2 p, GameObject* picked);
+    void OnTouchMove(Vector2 p);
+    void OnTouchUp(Vector2 p);
+
+    std::vector<int> subscriptions_;
+    Ref<Button> pressed_;
+    Ref<ScrollRect> scrolling_;
+    Vector2 downAt_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include "platform/app/Harness.h"
+#include "platform/input/Gestures.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiModule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+void ExpectRect(RectF r, RectF want) {
+    EXPECT_FLOAT_EQ(r.x, want.x);
+    EXPECT_FLOAT_EQ(r.y, want.y);
+    EXPECT_FLOAT_EQ(r.w, want.w);
+    EXPECT_FLOAT_EQ(r.h, want.h);
+}
+
+// Records what is drawn, in order.
+class RecordingGraphics : public Graphics {
+public:
+    std::vector<std::string> drawn;
+    Vector2 screenSize() const override { return {540.f, 960.f}; }
+    bool headless() const override { return true; }
+    void DrawArt(const std::string& path, const ArtDraw&) override { drawn.push_back(path); }
+    void DrawText(const std::string& utf8, RectF, const TextStyle&) override { drawn.push_back("text:" + utf8); }
+    Vector2 MeasureText(const std::string&, const TextStyle&, float) override { return {}; }
+    void FillRect(RectF, Color) override { drawn.push_back("rect"); }
+    void PushClip(RectF) override { drawn.push_back("clip"); }
+    void PopClip() override { drawn.push_back("unclip"); }
+    Vector2 ArtSize(const std::string&) override { return {200.f, 100.f}; }
+};
+
+}  // namespace
+
+TEST(RectTransform, LaysOutByAnchorsPivotAndScale) {
+    Harness harness;
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    // A top bar that stretches across, 200 high, anchored at the top.
+    GameObject* bar = GameObject::Create("bar", &canvas->transform());
+    auto* barRect = bar->AddComponent<RectTransform>();
+    barRect->anchorMin = {0.f, 1.f};
+    barRect->anchorMax = {1.f, 1.f};
+    barRect->pivot = {0.5f, 1.f};
+    barRect->sizeDelta = {-40.f, 200.f};
+    ExpectRect(barRect->CanvasRect(), {20.f, 1720.f, 1040.f, 200.f});
+    ExpectRect(barRect->ReferenceRect(), {20.f, 0.f, 1040.f, 200.f});
+    // A 100 × 100 child at the bar's right end, then the bar scaled to half about its pivot.
+    GameObject* icon = ui::MakeRect(bar->transform(), "icon", {0.f, 0.f}, {100.f, 100.f});
+    auto* iconRect = icon->GetComponent<RectTransform>();
+    iconRect->SetAnchor({1.f, 0.5f}, {0.f, 0.f}, {100.f, 100.f});
+    ExpectRect(iconRect->CanvasRect(), {960.f, 1770.f, 100.f, 100.f});
+    bar->transform().localScale = {0.5f, 0.5f, 1.f};
+    ExpectRect(barRect->CanvasRect(), {280.f, 1820.f, 520.f, 100.f});
+    ExpectRect(iconRect->CanvasRect(), {760.f, 1845.f, 50.f, 50.f});
+}
+
+TEST(Canvas, FitsTheReferencePictureIntoAnyWindowWithoutStretching) {
+    struct Case {
+        Vector2 screen;
+        float scale;
+        Vector2 offset;
+    };
+    const Case cases[] = {{{540, 960}, 0.5f, {0, 0}}, {{1080, 1920}, 1.f, {0, 0}}, {{1920, 1080}, 0.5625f, {656.25f, 0}},
+                          {{540, 1200}, 0.5f, {0, 120}}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(Canvas::ScaleFactor(c.screen), c.scale);
+        EXPECT_FLOAT_EQ(Canvas::Offset(c.screen).x, c.offset.x);
+        EXPECT_FLOAT_EQ(Canvas::Offset(c.screen).y, c.offset.y);
+    }
+    ExpectRect(Canvas::ToScreen({0.f, 1720.f, 1080.f, 200.f}, {540.f, 960.f}), {0.f, 0.f, 540.f, 100.f});
+}
+
+class Buttons : public ::testing::Test {
+protected:
+    Harness harness;
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    int clicks = 0;
+    // Centred at reference (540, 960), 400 × 200.
+    Button* button = ui::MakeButton(canvas->transform(), "OnclickStart", "UI/ButtonStart", {0.f, 0.f}, {400.f, 200.f},
+                                    [this] { ++clicks; }, "UIText/Start");
+};
+
+TEST_F(Buttons, ClickOnReleaseOverTheButtonAndNotWhenTheFingerSlidesOff) {
+    EXPECT_EQ(Gestures::Pick({540.f, 960.f}), &button->gameObject());
+    EXPECT_EQ(Gestures::Pick({540.f, 1200.f}), nullptr);
+    Gestures::QueuePointerDown({540.f, 960.f});
+    harness.Step();
+    EXPECT_TRUE(button->pressed());
+    EXPECT_EQ(clicks, 0);
+    Gestures::QueuePointerUp({545.f, 965.f});
+    harness.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->pressed());
+
+    Gestures::QueuePointerDown({540.f, 960.f});
+    harness.Step();
+    Gestures::QueuePointerMove({540.f, 1400.f});
+    harness.Step();
+    EXPECT_FALSE(button->pressed());
+    Gestures::QueuePointerUp({540.f, 1400.f});
+    harness.Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, TheTopmostElementTakesTheTouchAndBlockedOrDisabledButtonsDoNothing) {
+    // A panel drawn later over the button takes the touch.
+    Image* cover = ui::MakeImage(canvas->transform(), "cover", "UI/Panel", {0.f, 0.f}, {100.f, 100.f});
+    EXPECT_EQ(Gestures::Pick({540.f, 960.f}), &cover->gameObject());
+    EXPECT_EQ(Gestures::Pick({700.f, 960.f}), &button->gameObject());
+    cover->raycastTarget = false;
+    EXPECT_EQ(Gestures::Pick({540.f, 960.f}), &button->gameObject());
+
+    button->interactable = false;
+    EXPECT_FALSE(button->ScriptClick());
+    harness.Step(2);
+    EXPECT_TRUE(button->GetComponent<Image>()->grey);
+    button->interactable = true;
+    canvas->gameObject().AddComponent<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(button->ScriptClick());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(UiModule, DrawsCanvasesBySortingOrderParentsBeforeChildrenAndClipsScrollViews) {
+    Harness harness;
+    Canvas* top = ui::MakeCanvas("Top", 5);
+    Canvas* bottom = ui::MakeCanvas("Bottom", 0);
+    Image* panel = ui::MakeImage(bottom->transform(), "panel", "UI/Panel", {0, 0}, {600, 600});
+    ui::MakeText(panel->transform(), "label", "Hello", {0, 0}, {500, 100}, 40.f, false);
+    ui::MakeImage(top->transform(), "logo", "UI/Logo", {0, 0}, {600, 200});
+    auto* scroll = ui::MakeRect(bottom->transform(), "list", {0, -600}, {600, 300})->AddComponent<ScrollRect>();
+    ui::MakeImage(scroll->transform(), "row", "UI/Button", {0, 0}, {500, 100});
+    RecordingGraphics g;
+    harness.engine().Module<UiModule>().Draw(g);
+    EXPECT_EQ(g.drawn, (std::vector<std::string>{"UI/Panel", "text:Hello", "clip", "UI/Button", "unclip", "UI/Logo"}));
+}
+
+TEST(ScrollRect, DraggingScrollsTheContentWithinItsRangeAndCancelsAPress) {
+    Harness harness;
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    GameObject* view = ui::MakeRect(canvas->transform(), "view", {0, 0}, {600, 400});
+    view->AddComponent<Image>()->sprite = "UI/Panel";
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("content", &view->transform());
+    auto* contentRect = content->AddComponent<RectTransform>();
+    contentRect->SetAnchor({0.5f, 1.f}, {0.f, 0.f}, {600.f, 1000.f});
+    scroll->content = Ref<RectTransform>(contentRect);
+    int clicks = 0;
+    ui::MakeButton(content->transform(), "OnclickRow", "UI/Button", {0.f, -100.f}, {500.f, 150.f}, [&] { ++clicks; });
+    EXPECT_FLOAT_EQ(scroll->ScrollRange(), 600.f);
+
+    // Press on the row (reference y = 960 - 200 + 100 = 860), drag up by 250, release.
+    Gestures::QueuePointerDown({540.f, 860.f});
+    harness.Step();
+    Gestures::QueuePointerMove({540.f, 610.f});
+    harness.Step();
+    Gestures::QueuePointerUp({540.f, 610.f});
+    harness.Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(contentRect->anchoredPosition.y, 250.f);
+    // Dragging far past the end stops at the end.
+    Gestures::QueuePointerDown({540.f, 900.f});
+    harness.Step();
+    Gestures::QueuePointerMove({540.f, 0.f});
+    harness.Step();
+    Gestures::QueuePointerUp({540.f, 0.f});
+    harness.Step();
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 1.f);
+}
