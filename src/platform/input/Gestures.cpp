@@ -101,6 +101,8 @@ void InputModule::PollEvents() {
     downThisFrame.fill(false);
     upThisFrame.fill(false);
     if (pump_) pump_();
+    wheel = pendingWheel;
+    pendingWheel = 0.f;
     if (!batches_.empty()) {
         auto batch = std::move(batches_.front());
         batches_.pop_front();
@@ -147,6 +149,8 @@ void InputModule::ApplyPointer(PointerAction action, Vector2 p) {
         }
         case PointerAction::Move: {
             if (!touching_) break;
+            g.kind = GestureKind::TouchMove;
+            Dispatch(g);
             Vector2 delta = p - start_;
             if (!swiping_ && delta.magnitude() >= Gestures::kSwipeThreshold) {
                 swiping_ = true;

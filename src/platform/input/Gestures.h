@@ -14,7 +14,8 @@ namespace platform {
 
 class GameObject;
 
-enum class GestureKind { SwipeStart, Swipe, SwipeEnd, DoubleTap, TouchDown, TouchUp, Count };
+// TouchMove is every movement of a finger that is down (scroll views use it).
+enum class GestureKind { SwipeStart, Swipe, SwipeEnd, DoubleTap, TouchDown, TouchMove, TouchUp, Count };
 
 struct Gesture {
     GestureKind kind = GestureKind::TouchDown;

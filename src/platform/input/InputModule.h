@@ -37,6 +37,9 @@ public:
     int Subscribe(GestureKind kind, Gestures::Handler handler);
     void Unsubscribe(int id);
     bool pointerDown() const { return touching_; }
+    // Mouse-wheel movement of this frame (positive: away from the player, i.e. scroll up).
+    float wheel = 0.f;
+    float pendingWheel = 0.f;
 
 private:
     void ApplyKey(KeyCode key, bool down);

@@ -327,9 +327,10 @@ void Engine::RunInvokes() {
     if (dueInvokes_.empty()) return;
     std::erase_if(invokes_, [](const auto& e) { return e->cancelled || e->due <= Time::time + kTimeEpsilon; });
     std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
-    auto due = std::move(dueInvokes_);
-    dueInvokes_.clear();
-    for (auto& e : due) {
+    // Walked in place (not moved out) so that a call can still cancel a later call due in this
+    // same frame: CancelInvoke looks in this list too.
+    for (size_t i = 0; i < dueInvokes_.size(); ++i) {
+        std::shared_ptr<InvokeEntry> e = dueInvokes_[i];
         if (e->cancelled || !e->ownerLife->alive) continue;
         if (e->repeat > 0.f) {
             e->due += e->repeat;
@@ -337,6 +338,7 @@ void Engine::RunInvokes() {
         }
         e->call();
     }
+    dueInvokes_.clear();
 }
 
 // ---- routines -------------------------------------------------------------------------------------
