@@ -1,0 +1,116 @@
+#include "platform/audio/Synth.h"
+
+#include "platform/audio/MusicLoops.h"
+#include "platform/audio/SoundEffects.h"
+#include "platform/util/Log.h"
+
+#include <cstdio>
+#include <future>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+namespace {
+
+void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xffu));
+}
+
+void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+}  // namespace
+
+std::span<const std::string_view> Synth::EffectNames() { return SoundEffects::Names(); }
+std::span<const std::string_view> Synth::MusicNames() { return MusicLoops::Names(); }
+
+std::optional<AudioClip> Synth::Build(std::string_view name) {
+    if (auto clip = SoundEffects::Build(name)) return clip;
+    if (auto clip = MusicLoops::Build(name)) return clip;
+    Log::Error("the synthesiser has no sound named '{}' (see Synth::EffectNames and Synth::MusicNames)", name);
+    return std::nullopt;
+}
+
+int Synth::BuildAll() {
+    // Effects render now, one task each, and are registered when this returns. Music loops take
+    // most of the time, so they render on worker threads of their own and are waited for only
+    // by the first AudioClip::Find that needs one.
+    std::vector<std::pair<std::string_view, std::future<std::optional<AudioClip>>>> effects;
+    int started = 0;
+    for (std::string_view name : MusicNames()) {
+        if (AudioClip::IsRegistered(name)) continue;
+        AudioClip::RegisterAsync(std::string(name), [name] { return MusicLoops::Build(name); });
+        ++started;
+    }
+    for (std::string_view name : EffectNames()) {
+        if (AudioClip::IsRegistered(name)) continue;
+        effects.emplace_back(name, std::async(std::launch::async, [name] { return SoundEffects::Build(name); }));
+    }
+    for (auto& [name, task] : effects) {
+        if (auto clip = task.get()) {
+            AudioClip::Register(std::move(*clip));
+            ++started;
+        }
+    }
+    return started;
+}
+
+bool Synth::WriteWav(const AudioClip& clip, const std::filesystem::path& path) {
+    if (clip.SampleRate() <= 0) {
+        Log::Error("cannot write audio clip '{}' to '{}': it holds no valid sound", clip.Name(), path.string());
+        return false;
+    }
+    const auto samples = clip.Samples();
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+    const auto channels = static_cast<uint32_t>(clip.Channels());
+    const auto rate = static_cast<uint32_t>(clip.SampleRate());
+    std::vector<unsigned char> out;
+    out.reserve(44 + dataBytes);
+    PutTag(out, "RIFF");
+    PutLe(out, 36 + dataBytes, 4);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    PutLe(out, 16, 4);                     // size of the format block
+    PutLe(out, 1, 2);                      // integer PCM
+    PutLe(out, channels, 2);
+    PutLe(out, rate, 4);
+    PutLe(out, rate * channels * 2, 4);    // bytes per second
+    PutLe(out, channels * 2, 2);           // bytes per frame
+    PutLe(out, 16, 2);                     // bits per sample
+    PutTag(out, "data");
+    PutLe(out, dataBytes, 4);
+    for (int16_t s : samples) PutLe(out, static_cast<uint16_t>(s), 2);
+
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    if (!file) {
+        Log::Error("cannot write audio clip '{}': '{}' does not open for writing", clip.Name(), path.string());
+        return false;
+    }
+    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        Log::Error("writing audio clip '{}' to '{}' failed part-way (disk full?)", clip.Name(), path.string());
+        return false;
+    }
+    return true;
+}
+
+int Synth::WriteAllWav(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Log::Error("cannot create the folder '{}' for the sound files: {}", folder.string(), ec.message());
+        return 0;
+    }
+    BuildAll();
+    int written = 0;
+    for (auto names : {EffectNames(), MusicNames()}) {
+        for (std::string_view name : names) {
+            const AudioClip* clip = AudioClip::Find(name);
+            if (clip && WriteWav(*clip, folder / (std::string(name) + ".wav"))) ++written;
+        }
+    }
+    return written;
+}
+
+}  // namespace platform
