@@ -28,7 +28,8 @@ constexpr std::array<Named, 8> kEight{{
 
 int Gestures::Subscribe(GestureKind kind, Handler handler) { return module().Subscribe(kind, std::move(handler)); }
 void Gestures::Unsubscribe(int id) {
-    if (Engine::HasCurrent()) module().Unsubscribe(id);
+    if (!Engine::HasCurrent()) return;
+    if (auto* m = Engine::Current().FindModule<InputModule>()) m->Unsubscribe(id);
 }
 
 std::string Gestures::Classify(Vector2 d, float minDistance) {

@@ -38,9 +38,15 @@ Engine::Engine(EngineOptions options) : options_(options) {
 
 Engine::~Engine() {
     Shutdown();
-    // Modules go before the objects' memory so that they can still look at what they refer to.
-    moduleIndex_.clear();
-    modules_.clear();
+    // Modules go before the objects' memory so that they can still look at what they refer to;
+    // newest first, and each leaves the index before it is deleted, so that a module's destructor
+    // can still find the modules it was built on.
+    while (!modules_.empty()) {
+        std::unique_ptr<EngineModule> last = std::move(modules_.back());
+        modules_.pop_back();
+        std::erase_if(moduleIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        last.reset();
+    }
     objects_.clear();
     pending_.clear();
     for (auto& fn : teardowns_) fn();
