@@ -2,6 +2,10 @@
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/SceneDump.h"
+#include "platform/app/Window.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/Synth.h"
+#include "platform/render/Gallery.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Paths.h"
@@ -74,9 +78,44 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    AudioDevice::Init(o.headless || o.offscreen);
+    Synth::BuildAll();
+
     int exitCode = 0;
     {
         Engine engine(EngineOptions{.headless = o.headless, .seed = seed});
+        std::unique_ptr<Window> window;
+        if (!o.headless) {
+            WindowOptions wo;
+            wo.width = o.width;
+            wo.height = o.height;
+            wo.fullscreen = o.fullscreen;
+            wo.offscreen = o.offscreen;
+            wo.fpsCap = o.fps;
+            window = Window::Open(wo);
+            if (!window && !o.offscreen) {
+                Log::Warning("no window could be opened (no display?); rendering offscreen instead");
+                wo.offscreen = true;
+                window = Window::Open(wo);
+            }
+            if (!window) {
+                Log::Error("no renderer could be started; see the messages above");
+                return 2;
+            }
+            window->Attach(engine);
+            // Minimised or out of focus counts as the app being in the background: the game saves.
+            auto paused = std::make_shared<std::pair<bool, bool>>(false, false);  // minimised, unfocused
+            auto update = [&engine, paused, was = std::make_shared<bool>(false)] {
+                bool now = paused->first || paused->second;
+                if (now == *was) return;
+                *was = now;
+                engine.SetApplicationPaused(now);
+            };
+            window->onClose = [&engine] { engine.RequestQuit(); };
+            window->onMinimize = [paused, update](bool minimized) { paused->first = minimized; update(); };
+            window->onFocus = [paused, update](bool focused) { paused->second = !focused; update(); };
+        }
+        Gallery::Register();
         std::string first = hooks.start ? hooks.start(o) : std::string();
         if (!o.scene.empty()) first = o.scene;
         if (first.empty() || !engine.LoadScene(first)) {
@@ -84,9 +123,17 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             return 2;
         }
         engine.ApplyPendingSceneLoad();
-        script.screenshot = [](const std::string&, std::string& why) {
-            why = "screenshots need a window (run without --headless, or with --offscreen)";
-            return false;
+        script.screenshot = [&window](const std::string& path, std::string& why) {
+            if (!window) {
+                why = "screenshots need a window (run without --headless, or with --offscreen)";
+                return false;
+            }
+            if (!window->Screenshot(path)) {
+                why = "the frame could not be written (see the log)";
+                return false;
+            }
+            Log::Info("screenshot saved to {}", path);
+            return true;
         };
 
         const float fixedStep = 1.f / 60.f;
@@ -105,8 +152,10 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
                 exitCode = 3;
                 break;
             }
+            // Headless and offscreen runs step a fixed 1/60 s so that scripts replay exactly; a window
+            // steps real time (vsync paces it; --fps caps it).
             float dt = fixedStep;
-            if (!o.headless) {
+            if (window && !o.offscreen) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::chrono::duration<float>(now - last).count();
                 last = now;
@@ -124,7 +173,9 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         if (!o.dumpScene.empty()) WriteText(o.dumpScene, DumpSceneJson(engine), "scene dump");
         engine.Shutdown();  // OnApplicationQuit everywhere: the game saves here
         if (!o.dumpState.empty() && hooks.dumpState) WriteText(o.dumpState, hooks.dumpState(), "state dump");
+        if (window) window->Detach(engine);
     }
+    AudioDevice::Shutdown();
     if (HasFatal() && o.headless && exitCode == 0) exitCode = 1;
     if (script.failed()) std::fprintf(stderr, "herochain: %s\n", script.error().c_str());
     Log::Info("Hero Chain stopped (exit code {})", exitCode);

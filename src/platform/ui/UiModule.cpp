@@ -1,6 +1,7 @@
 #include "platform/ui/UiModule.h"
 
 #include "platform/input/Gestures.h"
+#include "platform/render/RenderModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -30,7 +31,8 @@ bool Walk(GameObject& o, float alpha, bool raycasts, const Visit& visit) {
 
 }  // namespace
 
-UiModule::UiModule(Engine&) {
+UiModule::UiModule(Engine& engine) {
+    overlayPass_ = engine.Module<RenderModule>().AddOverlayPass([this](Graphics& g) { Draw(g); });
     subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchDown, [this](const Gesture& g) { OnTouchDown(g.position, g.pickedUIElement); }));
     subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchMove, [this](const Gesture& g) { OnTouchMove(g.position); }));
     subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchUp, [this](const Gesture& g) { OnTouchUp(g.position); }));
@@ -38,6 +40,7 @@ UiModule::UiModule(Engine&) {
 }
 
 UiModule::~UiModule() {
+    if (auto* render = Engine::Current().FindModule<RenderModule>()) render->RemoveOverlayPass(overlayPass_);
     Gestures::SetPicker(nullptr);
     for (int id : subscriptions_) Gestures::Unsubscribe(id);
 }

@@ -37,6 +37,7 @@ private:
     void OnTouchUp(Vector2 p);
 
     std::vector<int> subscriptions_;
+    int overlayPass_ = 0;
     Ref<Button> pressed_;
     Ref<ScrollRect> scrolling_;
     Vector2 downAt_{};

@@ -1,0 +1,353 @@
+#include "platform/app/Window.h"
+
+#include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ReferenceFit.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/SdlGraphics.h"
+#include "platform/scene/Engine.h"
+#include "platform/util/Log.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <optional>
+#include <system_error>
+#include <vector>
+
+// Index: opening · attaching · frames · screenshots · events.
+
+namespace platform {
+namespace {
+
+std::optional<KeyCode> KeyFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return KeyCode::Backspace;
+        case SDLK_p: return KeyCode::P;
+        case SDLK_m: return KeyCode::M;
+        case SDLK_F11: return KeyCode::F11;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// ---- opening --------------------------------------------------------------------------------------
+
+Window::Window(const WindowOptions& options) : options_(options), fullscreen_(options.fullscreen) {}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    std::unique_ptr<Window> window(new Window(options));
+    if (!window->Create()) return nullptr;
+    return window;
+}
+
+bool Window::Create() {
+    int w = std::max(1, options_.width), h = std::max(1, options_.height);
+    if (options_.offscreen) {
+        // No video subsystem at all: the software renderer draws straight into this surface.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            Log::Error("cannot make an offscreen {}×{} frame ({})", w, h, SDL_GetError());
+            return false;
+        }
+        rendererName_ = "software (offscreen)";
+        pixelW_ = w;
+        pixelH_ = h;
+    } else {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error("cannot start SDL video ({}); is a display available? Run with an offscreen window "
+                       "or under xvfb-run", SDL_GetError());
+            return false;
+        }
+        videoStarted_ = true;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!window_) {
+            Log::Error("cannot open a {}×{} window ({})", w, h, SDL_GetError());
+            return false;
+        }
+        Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        if (!renderer_) {
+            Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!renderer_) {
+            Log::Error("cannot create a renderer for the window ({})", SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        rendererName_ = info.name ? info.name : "unknown";
+        if (!MakeTarget()) return false;
+    }
+    graphics_ = std::make_unique<SdlGraphics>(renderer_);
+    graphics_->SetScreenSize({float(pixelW_), float(pixelH_)});
+    Log::Info("window {}×{} pixels, renderer {}", pixelW_, pixelH_, rendererName_);
+    return true;
+}
+
+// The frame texture, remade at the window's current pixel size.
+bool Window::MakeTarget() {
+    if (options_.offscreen) return true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (target_ && w == pixelW_ && h == pixelH_) return true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) {
+        Log::Error("cannot create the {}×{} frame texture ({})", w, h, SDL_GetError());
+        return false;
+    }
+    pixelW_ = w;
+    pixelH_ = h;
+    if (graphics_) graphics_->SetScreenSize({float(w), float(h)});
+    return true;
+}
+
+Window::~Window() {
+    if (graphics_ && &Graphics::Current() == graphics_.get()) Graphics::SetCurrent(nullptr);
+    graphics_.reset();  // its textures go before the renderer
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// ---- attaching ------------------------------------------------------------------------------------
+
+void Window::Attach(Engine& engine) {
+    Graphics::SetCurrent(graphics_.get());
+    engine.Module<InputModule>().SetDevicePump([this] { PumpEvents(); });
+    auto& render = engine.Module<RenderModule>();
+    render.SetBeginFrame([this] { BeginFrame(); });
+    render.SetPresent([this] { Present(); });
+}
+
+void Window::Detach(Engine& engine) {
+    if (auto* input = engine.FindModule<InputModule>()) input->SetDevicePump({});
+    if (auto* render = engine.FindModule<RenderModule>()) {
+        render->SetBeginFrame({});
+        render->SetPresent({});
+    }
+    if (&Graphics::Current() == graphics_.get()) Graphics::SetCurrent(nullptr);
+}
+
+Vector2 Window::pixelSize() const { return {float(pixelW_), float(pixelH_)}; }
+
+// ---- frames ---------------------------------------------------------------------------------------
+
+void Window::BeginFrame() {
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    graphics_->BeginFrame();
+}
+
+void Window::Present() {
+    if (target_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+    // Offscreen, the frame is already in the surface; nothing to show.
+    if (options_.fpsCap > 0) {
+        Uint64 frequency = SDL_GetPerformanceFrequency();
+        Uint64 frame = frequency / static_cast<Uint64>(options_.fpsCap);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (lastPresent_ != 0 && now - lastPresent_ < frame) {
+            Uint64 waitMs = (frame - (now - lastPresent_)) * 1000 / frequency;
+            if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+            now = SDL_GetPerformanceCounter();
+        }
+        lastPresent_ = now;
+    }
+}
+
+// ---- screenshots ------------------------------------------------------------------------------------
+
+RgbaImage Window::ReadPixels() {
+    int w = pixelW_, h = pixelH_;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    if (target_) SDL_SetRenderTarget(renderer_, previous);
+    if (read != 0) {
+        Log::Error("cannot read the frame's pixels ({})", SDL_GetError());
+        return {};
+    }
+    RgbaImage image(w, h);
+    uint8_t* out = image.data();
+    for (uint32_t p : pixels) {
+        out[0] = static_cast<uint8_t>(p >> 16);
+        out[1] = static_cast<uint8_t>(p >> 8);
+        out[2] = static_cast<uint8_t>(p);
+        out[3] = 255;  // the screen is opaque
+        out += 4;
+    }
+    return image;
+}
+
+bool Window::Screenshot(const std::filesystem::path& path) {
+    RgbaImage image = ReadPixels();
+    if (image.empty()) return false;
+    int w = image.width(), h = image.height();
+    // Opaque pixels are the same premultiplied or not, so they go to cairo as they are.
+    std::vector<uint32_t> words(static_cast<size_t>(w) * h);
+    const uint8_t* p = image.data();
+    for (auto& word : words) {
+        word = 0xff000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        p += 4;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
+                                                                   CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Error("cannot write the screenshot {} ({})", path.string(), cairo_status_to_string(status));
+        return false;
+    }
+    Log::Info("screenshot saved to {}", path.string());
+    return true;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    fullscreen_ = fullscreen;
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("cannot switch fullscreen {} ({})", fullscreen ? "on" : "off", SDL_GetError());
+    MakeTarget();
+}
+
+// ---- events ---------------------------------------------------------------------------------------
+
+Vector2 Window::ToReference(Vector2 windowPoint) const {
+    Vector2 pixels = windowPoint;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0 && wh > 0) pixels = {windowPoint.x * pixelW_ / ww, windowPoint.y * pixelH_ / wh};
+    }
+    return ReferenceFit::For(pixelSize()).ToReference(pixels);
+}
+
+void Window::PumpEvents() {
+    if (!videoStarted_) return;  // offscreen: no events (scripts and tests queue input themselves)
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+    bool engine = Engine::HasCurrent();
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            if (onClose) onClose();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    closeRequested_ = true;
+                    if (onClose) onClose();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    if (onMinimize) onMinimize(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimized_) {
+                        minimized_ = false;
+                        if (onMinimize) onMinimize(false);
+                    }
+                    MakeTarget();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (onFocus) onFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (onFocus) onFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    MakeTarget();
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = event.type == SDL_KEYDOWN;
+            SDL_Keycode sym = event.key.keysym.sym;
+            bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (down && !event.key.repeat && (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))))
+                ToggleFullscreen();
+            if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) break;  // not a Return for the game
+            if (event.key.repeat || !engine) break;
+            if (auto key = KeyFor(sym)) {
+                if (down) Input::QueueKeyDown(*key);
+                else Input::QueueKeyUp(*key);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !engine) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                mouseDown_ = true;
+                Gestures::QueuePointerDown(ToReference({float(event.button.x), float(event.button.y)}));
+            } else if (mouseDown_) {
+                mouseDown_ = false;
+                Gestures::QueuePointerUp(ToReference({float(event.button.x), float(event.button.y)}));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_ || !engine) break;
+            Gestures::QueuePointerMove(ToReference({float(event.motion.x), float(event.motion.y)}));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!engine) break;
+            // Fingers are normalised to the window; the first finger down drives the pointer.
+            Vector2 pixels{event.tfinger.x * pixelW_, event.tfinger.y * pixelH_};
+            Vector2 reference = ReferenceFit::For(pixelSize()).ToReference(pixels);
+            long long id = static_cast<long long>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) {
+                if (fingerId_ != -1) break;
+                fingerId_ = id;
+                Gestures::QueuePointerDown(reference);
+            } else if (id == fingerId_) {
+                if (event.type == SDL_FINGERMOTION) {
+                    Gestures::QueuePointerMove(reference);
+                } else {
+                    fingerId_ = -1;
+                    Gestures::QueuePointerUp(reference);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace platform

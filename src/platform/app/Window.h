@@ -1,0 +1,112 @@
+#pragma once
+// The game's window: an SDL2 window in portrait (540 × 960 by default, resizable, high-DPI aware,
+// vsync), or, with `offscreen`, no window at all but the software renderer drawing into memory,
+// which works with or without a display (tests, the smoke run, screenshots on a server).
+//
+// Frames are drawn into a texture of the window's pixel size and copied to the window on
+// Present, so Screenshot can save the last frame at any moment. Events reach the game through
+// Attach: pointer positions (mouse and the first finger alike) in 1080 × 1920 reference pixels
+// (ReferenceFit: the reference picture fitted into the window, letterboxed), keys into Input;
+// F11 and Alt+Enter toggle fullscreen. Closing, minimising and focus changes call the callbacks
+// (the app saves progress on them).
+//
+// Typical use:
+//   auto window = Window::Open({.width = 540, .height = 960});
+//   Engine engine({.headless = false});
+//   window->Attach(engine);
+//   while (!window->closeRequested() && !engine.quitRequested()) engine.Step(dt);
+//   window->Detach(engine);
+#include "platform/math/Vector2.h"
+#include "platform/render/RgbaImage.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class Engine;
+class SdlGraphics;
+
+struct WindowOptions {
+    int width = 540;   // window size in screen points (offscreen: pixels)
+    int height = 960;
+    bool fullscreen = false;
+    bool offscreen = false;
+    bool vsync = true;
+    int fpsCap = 0;    // frames per second Present waits for; 0: no cap (vsync still limits a window)
+    std::string title = "Hero Chain";
+};
+
+class Window {
+public:
+    // nullptr (and the reason in the log) when no window or renderer can be made.
+    static std::unique_ptr<Window> Open(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Makes this window the engine's device: its events are pumped at step 1, frames are begun and
+    // presented around step 8, and its graphics become Graphics::Current(). Detach undoes it; the
+    // window must be detached (or the engine gone) before the window is destroyed.
+    void Attach(Engine& engine);
+    void Detach(Engine& engine);
+
+    // Reads every pending SDL event (Attach makes the engine call this at step 1).
+    void PumpEvents();
+    void BeginFrame();
+    void Present();
+
+    // Writes the last frame to a PNG file (folders are created); false, logged, on failure.
+    bool Screenshot(const std::filesystem::path& path);
+    // The last frame's pixels (empty, logged, when they cannot be read).
+    RgbaImage ReadPixels();
+
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    bool fullscreen() const { return fullscreen_; }
+    bool offscreen() const { return options_.offscreen; }
+    bool minimized() const { return minimized_; }
+    bool closeRequested() const { return closeRequested_; }
+    // Drawing pixels (larger than the window's points on a high-DPI screen).
+    Vector2 pixelSize() const;
+    // A point in window coordinates (mouse events) to reference pixels.
+    Vector2 ToReference(Vector2 windowPoint) const;
+    SdlGraphics& graphics() { return *graphics_; }
+    const std::string& rendererName() const { return rendererName_; }
+
+    std::function<void()> onClose;             // the window was asked to close
+    std::function<void(bool)> onMinimize;      // true: minimised; false: restored
+    std::function<void(bool)> onFocus;         // true: gained; false: lost
+
+private:
+    explicit Window(const WindowOptions& options);
+    bool Create();
+    bool MakeTarget();
+    void HandleEvent(const SDL_Event& event);
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;    // offscreen only
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;     // windowed: the frame, copied to the window on Present
+    std::unique_ptr<SdlGraphics> graphics_;
+    std::string rendererName_;
+    int pixelW_ = 0, pixelH_ = 0;
+    bool fullscreen_ = false;
+    bool minimized_ = false;
+    bool closeRequested_ = false;
+    bool videoStarted_ = false;
+    long long fingerId_ = -1;           // the finger that drives the pointer, -1 when none
+    bool mouseDown_ = false;
+    unsigned long long lastPresent_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+// Graphics on an SDL_Renderer (a window's accelerated renderer, or the software renderer on a
+// surface for offscreen frames, tests and benchmarks). Art is rasterised from SVG at the size it
+// is drawn (rounded up to ArtCache::BucketSize steps) and kept as textures; text blocks are
+// rendered once per (text, style, wrap width) and kept as textures too. Both caches are LRU with
+// a memory cap.
+//
+// On the software renderer scaling a texture costs more than drawing it, so art drawn at the same
+// pixel size for kSettleFrames frames in a row also gets a texture of exactly that size (a tween
+// keeps using the bucket texture until it stops).
+//
+// Nine-slice (ArtDraw::sliceBorder > 0): the art is scaled uniformly to fit the destination's
+// shorter side, its outer `sliceBorder` pixels are drawn unscaled and the middle bands are
+// stretched. Rotation, flip and fill amounts do not apply to sliced art (panels are upright).
+#include "platform/render/Graphics.h"
+#include "platform/render/TextureCache.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class ArtCache;
+class RgbaImage;
+class TextRenderer;
+
+class SdlGraphics : public Graphics {
+public:
+    // Draws with this renderer (not owned; it must outlive this object). Art and text come from
+    // the process-wide caches unless others are given.
+    explicit SdlGraphics(SDL_Renderer* renderer, ArtCache* art = nullptr, TextRenderer* text = nullptr);
+    ~SdlGraphics() override;
+
+    Vector2 screenSize() const override { return screenSize_; }
+    bool headless() const override { return false; }
+
+    void DrawArt(const std::string& path, const ArtDraw& draw) override;
+    void DrawText(const std::string& utf8, RectF box, const TextStyle& style) override;
+    Vector2 MeasureText(const std::string& utf8, const TextStyle& style, float maxWidth) override;
+    void FillRect(RectF rect, Color color) override;
+    void PushClip(RectF rect) override;
+    void PopClip() override;
+    Vector2 ArtSize(const std::string& path) override;
+
+    // The size of what is drawn on (the window's pixels or the target surface); the window sets it.
+    void SetScreenSize(Vector2 size) { screenSize_ = size; }
+    // Fills the whole target (ignores the clip).
+    void Clear(Color color);
+    // Marks a frame boundary for the texture caches (entries used in this frame are never evicted).
+    void BeginFrame();
+    // Drops every texture (for example when the renderer is about to be destroyed).
+    void ReleaseTextures();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    ArtCache& art() { return *art_; }
+    // Draws art from another cache from now on (tests use a folder of fixtures).
+    void SetArtCache(ArtCache& art);
+
+    struct Stats {
+        int artUploads = 0;   // art rasterised and uploaded
+        int textUploads = 0;  // text blocks rendered and uploaded
+    };
+    const Stats& stats() const { return stats_; }
+    size_t artTextureBytes() const { return artTextures_.bytes(); }
+    size_t textTextureBytes() const { return textTextures_.bytes(); }
+
+    static constexpr size_t kArtCacheBytes = 96u << 20;
+    static constexpr int kSettleFrames = 3;
+    static constexpr size_t kTextCacheBytes = 16u << 20;
+
+private:
+    SDL_Texture* Upload(const RgbaImage& image);
+    // `mirrored`: the picture flipped left to right in the texture itself (software renderer).
+    SDL_Texture* ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored);
+    // The exact-size texture when this size has settled (software renderer only), else nullptr.
+    SDL_Texture* SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored);
+    void DrawNineSlice(SDL_Texture* texture, int texW, int texH, float fitW, float fitH, const ArtDraw& draw);
+    void DrawRadial(SDL_Texture* texture, const ArtDraw& draw);
+    bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
+
+    SDL_Renderer* renderer_;
+    ArtCache* art_;
+    TextRenderer* text_;
+    Vector2 screenSize_{};
+    TextureCache artTextures_{kArtCacheBytes};
+    TextureCache textTextures_{kTextCacheBytes};
+    struct Clip {
+        int x, y, w, h;
+        bool empty;
+    };
+    std::vector<Clip> clips_;
+    Stats stats_;
+    bool software_ = false;
+    unsigned long long frame_ = 0;
+    struct Sighting {
+        unsigned long long lastFrame;
+        int frames;  // consecutive frames this exact size was drawn
+    };
+    std::unordered_map<std::string, Sighting> sightings_;
+};
+
+}  // namespace platform

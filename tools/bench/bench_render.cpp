@@ -1,0 +1,126 @@
+// Frame cost of the renderer with SDL's software renderer at 540 × 960, offscreen (drawing into a
+// memory surface: no display and no video driver are involved, so the numbers are the same under
+// Xvfb, on a headless server or on a desktop).
+//
+//   BM_SoftwareFrame    150 sprites in the world, 40 interface rectangles and images, 20 lines of
+//                       text: one whole engine frame (update, world, overlay). Target ≤ 4 ms CPU.
+//   BM_GalleryFrame     the Gallery scene (44 animated characters, a page of 20 pictures, text).
+//   BM_RasteriseHero    rasterising one character view at 128 × 128 (the cost of a first draw).
+#include "platform/app/Window.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Gallery.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/util/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSprites = 150;
+constexpr int kInterfaceItems = 40;
+constexpr int kTextLines = 20;
+
+const char* const kSpriteArt[] = {
+    "SkeletonHero/0/front", "SkeletonHero/1/side",  "SkeletonHero/2/back",      "SkeletonHero/5/front",
+    "SkeletonEnemy/SlimeWarrior/front", "SkeletonEnemy/SpiderSlow/side", "EffectGamePlay/Effect_Hp", "UI/CoinIcon",
+};
+
+// Moves its sprite on a small circle so that every frame draws at new positions.
+class Wander : public Component {
+public:
+    Vector3 home{};
+    float phase = 0.f;
+    void Update() override {
+        phase += 0.05f;
+        transform().localPosition = {home.x + 0.3f * std::cos(phase), home.y + 0.3f * std::sin(phase), home.z};
+    }
+};
+
+void BM_SoftwareFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    auto window = Window::Open({.width = 540, .height = 960, .offscreen = true});
+    if (!window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    Engine engine({.headless = false});
+    window->Attach(engine);
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    for (int i = 0; i < kSprites; ++i) {
+        GameObject* o = GameObject::Create("Sprite");
+        auto* sprite = o->AddComponent<SpriteRenderer>(kSpriteArt[i % std::size(kSpriteArt)]);
+        sprite->size = {1.2f, 1.2f};
+        sprite->sortingOrder = i % 3;
+        auto* wander = o->AddComponent<Wander>();
+        wander->home = {-5.5f + (i % 10) * 1.2f, -9.f + (i / 10) * 1.25f, (i / 10) * 0.1f};
+        wander->phase = i * 0.7f;
+    }
+    int frame = 0;
+    engine.Module<RenderModule>().AddOverlayPass([&frame](Graphics& g) {
+        for (int i = 0; i < kInterfaceItems / 2; ++i)
+            g.FillRect({20.f + (i % 5) * 100.f, 20.f + (i / 5) * 40.f, 90.f, 30.f}, {0.1f, 0.1f, 0.2f, 0.6f});
+        for (int i = 0; i < kInterfaceItems / 2; ++i) {
+            ArtDraw d;
+            d.dest = {20.f + (i % 5) * 100.f, 200.f + (i / 5) * 70.f, 90.f, 60.f};
+            if (i % 4 == 0) d.sliceBorder = 12.f;
+            if (i % 4 == 1) d.fillAmount = 0.5f + 0.5f * std::sin(frame * 0.1f);
+            g.DrawArt(i % 4 == 3 ? "UI/ButtonPause" : (i % 4 == 1 ? "UI/ProgressBarFill" : "UI/Button"), d);
+        }
+        TextStyle style;
+        style.size = 26.f;
+        style.outline = 2.f;
+        for (int i = 0; i < kTextLines; ++i)
+            g.DrawText(i == 0 ? fmt::format("Kills {}", frame / 30) : fmt::format("Line {} · Anh hùng", i),
+                       {20.f, 500.f + i * 22.f, 500.f, 22.f}, style);
+    });
+    for (int i = 0; i < 5; ++i) engine.Step(1.f / 60.f);  // warm the caches: art is rasterised on first draw
+    for (auto _ : state) {
+        ++frame;
+        engine.Step(1.f / 60.f);
+    }
+    window->Detach(engine);
+}
+BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GalleryFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    Gallery::Register();
+    auto window = Window::Open({.width = 540, .height = 960, .offscreen = true});
+    if (!window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    Engine engine({.headless = false});
+    window->Attach(engine);
+    engine.LoadScene(Gallery::kSceneName);
+    engine.ApplyPendingSceneLoad();
+    // One whole pass through the poses and pages first, so the numbers are the steady state.
+    for (int i = 0; i < 60 * 16; ++i) engine.Step(1.f / 60.f);
+    for (auto _ : state) engine.Step(1.f / 60.f);
+    window->Detach(engine);
+}
+BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RasteriseHero(benchmark::State& state) {
+    ArtCache art(ArtCache::Shared().root());
+    int i = 0;
+    for (auto _ : state) {
+        // A fresh size each time: every call really rasterises.
+        auto image = art.Rasterize({.path = "SkeletonHero/0/front", .skin = "set 2", .width = 128 + (i++ % 64), .height = 128});
+        benchmark::DoNotOptimize(image.data());
+    }
+}
+BENCHMARK(BM_RasteriseHero)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
