@@ -1,0 +1,440 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/util/Log.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+// Index: construction · colliders · rigidbodies · keeping Box2D in step with the transforms · the step.
+
+namespace platform {
+namespace {
+// Long frames are cut into steps of at most this length: Box2D caps how far a body may travel in one
+// step (b2_maxTranslation), which would otherwise slow fast bodies down after a stall.
+constexpr float kMaxStep = 1.f / 30.f;
+constexpr int kMaxSteps = 16;
+// Shapes are never thinner than this, so that zero sizes still make valid Box2D geometry.
+constexpr float kMinExtent = 1e-4f;
+// A collider on a child object whose place on its body moved by less than this keeps its shape: it
+// only moved with the body (rounding), and rebuilding it every frame would cost for nothing.
+constexpr float kShapeEpsilon = 1e-5f;
+// Every shape is a sensor, so there are no contact constraints to solve: one iteration moves bodies.
+constexpr int kVelocityIterations = 1;
+constexpr int kPositionIterations = 1;
+
+bool Finite(float a, float b, float c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+
+bool Near(float a, float b) { return std::fabs(a - b) <= kShapeEpsilon; }
+
+// False (and said once per object) for a pose Box2D must not see.
+bool PlaceableAt(float x, float y, float rotation, const GameObject& object) {
+    if (Finite(x, y, rotation)) return true;
+    Log::ErrorOnce("physics-pose:" + object.name, "'" + object.name +
+                                                      "' has a position or rotation that is not a number; its "
+                                                      "collider stays where it was (or at the origin)");
+    return false;
+}
+
+}  // namespace
+
+// ---- construction ---------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+    : world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(false);  // sensors take no part in time of impact anyway
+    world_->SetContactListener(contacts_.listener());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The engine frees objects after its modules: nothing may still point into this world.
+    for (auto& b : colliders_) b.collider->physicsSlot_ = -1;
+    for (auto& b : bodies_) b.rigidbody->physicsSlot_ = -1;
+    world_->SetContactListener(nullptr);
+}
+
+// ---- colliders ------------------------------------------------------------------------------------
+
+PhysicsWorld::Pose PhysicsWorld::ReadPose(const Transform& t) {
+    if (!t.parent()) return {t.localPosition.x, t.localPosition.y, t.localRotation};
+    Vector3 p = t.position();
+    return {p.x, p.y, t.rotation()};
+}
+
+PhysicsWorld::ShapeInputs PhysicsWorld::ReadShapeInputs(const ColliderBinding& b) {
+    const Transform& t = *b.transform;
+    Vector3 scale = t.parent() ? t.lossyScale() : t.localScale;
+    float width = b.dimensions[0], height = b.isBox ? b.dimensions[1] : width;
+    return {scale.x, scale.y, b.collider->offset.x, b.collider->offset.y, width, height};
+}
+
+Rigidbody2D* PhysicsWorld::NearestRigidbody(const Collider2D& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (c->alive())
+                if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->physicsSlot_ >= 0) return body;
+    return nullptr;
+}
+
+Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Collider2D& collider) const {
+    if (collider.physicsSlot_ >= 0) return colliders_[static_cast<size_t>(collider.physicsSlot_)].rigidbody;
+    return NearestRigidbody(collider);
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.physicsSlot_ >= 0) return;
+    colliders_.emplace_back();
+    ColliderBinding& b = colliders_.back();
+    b.collider = &collider;
+    b.transform = &collider.transform();
+    b.isBox = collider.shape() == Collider2D::Shape::Box;
+    if (b.isBox) b.dimensions = &static_cast<BoxCollider2D&>(collider).size.x;
+    else b.dimensions = &static_cast<CircleCollider2D&>(collider).radius;
+    b.parentSeen = collider.transform().parent();
+    collider.physicsSlot_ = static_cast<int>(colliders_.size()) - 1;
+    Attach(b, NearestRigidbody(collider));
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    if (collider.physicsSlot_ < 0) return;
+    auto slot = static_cast<size_t>(collider.physicsSlot_);
+    Detach(colliders_[slot]);
+    collider.physicsSlot_ = -1;
+    if (slot + 1 != colliders_.size()) {
+        colliders_[slot] = colliders_.back();
+        colliders_[slot].collider->physicsSlot_ = static_cast<int>(slot);
+    }
+    colliders_.pop_back();
+}
+
+void PhysicsWorld::Attach(ColliderBinding& b, Rigidbody2D* rigidbody) {
+    b.rigidbody = rigidbody;
+    b.pose = ReadPose(*b.transform);
+    if (!PlaceableAt(b.pose.x, b.pose.y, b.pose.rotation, b.collider->gameObject())) b.pose = {};
+    if (rigidbody) {
+        const BodyBinding& body = bodies_[static_cast<size_t>(rigidbody->physicsSlot_)];
+        b.body = body.body;
+        b.bodyPose = body.pose;
+        b.ownsBody = false;
+        b.onBodyObject = &rigidbody->gameObject() == &b.collider->gameObject();
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(b.pose.x, b.pose.y);
+        def.angle = b.pose.rotation * Mathf::Deg2Rad;
+        b.body = world_->CreateBody(&def);
+        b.ownsBody = true;
+    }
+    CreateFixture(b);
+}
+
+void PhysicsWorld::Detach(ColliderBinding& b) {
+    if (b.ownsBody && b.body) world_->DestroyBody(b.body);  // takes the fixture with it
+    else if (b.body && b.fixture) b.body->DestroyFixture(b.fixture);
+    b.fixture = nullptr;
+    b.body = nullptr;
+    b.ownsBody = false;
+    b.onBodyObject = false;
+    b.rigidbody = nullptr;
+}
+
+bool PhysicsWorld::ComputeLocalShape(ColliderBinding& b, LocalShape& out) const {
+    const ShapeInputs& in = b.inputs;
+    if (b.collider->shape() == Collider2D::Shape::Box) {
+        out.halfX = std::max(std::fabs(in.width * in.scaleX) * 0.5f, kMinExtent);
+        out.halfY = std::max(std::fabs(in.height * in.scaleY) * 0.5f, kMinExtent);
+    } else {
+        out.halfX = out.halfY =
+            std::max(std::fabs(in.width) * std::max(std::fabs(in.scaleX), std::fabs(in.scaleY)), kMinExtent);
+    }
+    float ox = in.offsetX * in.scaleX, oy = in.offsetY * in.scaleY;
+    if (b.ownsBody || b.onBodyObject) {
+        out.x = ox;
+        out.y = oy;
+        out.angle = 0.f;
+    } else {
+        // On a parent's body: from this object's world pose into the body's frame.
+        float r = b.pose.rotation * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+        float wx = b.pose.x + ox * c - oy * s - b.bodyPose.x;
+        float wy = b.pose.y + ox * s + oy * c - b.bodyPose.y;
+        float br = b.bodyPose.rotation * Mathf::Deg2Rad, bc = std::cos(br), bs = std::sin(br);
+        out.x = wx * bc + wy * bs;
+        out.y = -wx * bs + wy * bc;
+        out.angle = r - br;
+    }
+    if (Finite(out.x, out.y, out.angle) && Finite(out.halfX, out.halfY, 0.f)) return true;
+    Log::ErrorOnce("physics-shape:" + b.collider->gameObject().name,
+                   "the collider of '" + b.collider->gameObject().name +
+                       "' has a size, offset or scale that is not a number; it keeps its last good shape");
+    return false;
+}
+
+void PhysicsWorld::CreateFixture(ColliderBinding& b) {
+    b.inputs = ReadShapeInputs(b);
+    LocalShape local;
+    if (!ComputeLocalShape(b, local)) local = {0.f, 0.f, 0.f, kMinExtent, kMinExtent};
+    b2FixtureDef def;
+    def.isSensor = true;
+    def.density = 0.f;  // the body's mass is set from Rigidbody2D::mass, not from its shapes
+    def.userData.pointer = reinterpret_cast<uintptr_t>(b.collider);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (b.collider->shape() == Collider2D::Shape::Box) {
+        box.SetAsBox(local.halfX, local.halfY, b2Vec2(local.x, local.y), local.angle);
+        box.m_radius = 0.f;  // no skin: contacts and queries end at the box's own edges
+        def.shape = &box;
+    } else {
+        circle.m_p.Set(local.x, local.y);
+        circle.m_radius = local.halfX;
+        def.shape = &circle;
+    }
+    b.fixture = b.body->CreateFixture(&def);
+    b.local = local;
+}
+
+void PhysicsWorld::WriteShape(ColliderBinding& b, const LocalShape& local) {
+    // Reshaped in place: the fixture (and every contact it has) lives on.
+    b2Shape* shape = b.fixture->GetShape();
+    if (shape->GetType() == b2Shape::e_polygon) {
+        auto* box = static_cast<b2PolygonShape*>(shape);
+        box->SetAsBox(local.halfX, local.halfY, b2Vec2(local.x, local.y), local.angle);
+        box->m_radius = 0.f;
+    } else {
+        auto* circle = static_cast<b2CircleShape*>(shape);
+        circle->m_p.Set(local.x, local.y);
+        circle->m_radius = local.halfX;
+    }
+    b.local = local;
+}
+
+// ---- rigidbodies ----------------------------------------------------------------------------------
+
+void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
+    if (rigidbody.physicsSlot_ >= 0) return;
+    Pose pose = ReadPose(rigidbody.transform());
+    if (!PlaceableAt(pose.x, pose.y, pose.rotation, rigidbody.gameObject())) pose = {};
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(pose.x, pose.y);
+    def.angle = pose.rotation * Mathf::Deg2Rad;
+    def.linearVelocity.Set(rigidbody.velocity_.x, rigidbody.velocity_.y);
+    def.gravityScale = 0.f;
+    def.allowSleep = false;
+    def.awake = true;
+    def.fixedRotation = true;  // turned by its transform only
+    BodyBinding bb;
+    bb.rigidbody = &rigidbody;
+    bb.transform = &rigidbody.transform();
+    bb.body = world_->CreateBody(&def);
+    bb.pose = pose;
+    bb.bodyX = pose.x;
+    bb.bodyY = pose.y;
+    bodies_.push_back(bb);
+    rigidbody.physicsSlot_ = static_cast<int>(bodies_.size()) - 1;
+    ApplyBodySettings();
+    // Colliders below it that had no nearer body now move with it.
+    for (auto& b : colliders_) {
+        if (!b.collider->transform().IsChildOf(&rigidbody.transform())) continue;
+        Rigidbody2D* nearest = NearestRigidbody(*b.collider);
+        if (nearest == b.rigidbody && b.fixture) continue;
+        Detach(b);
+        Attach(b, nearest);
+    }
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) {
+    if (rigidbody.physicsSlot_ < 0) return;
+    auto slot = static_cast<size_t>(rigidbody.physicsSlot_);
+    b2Body* body = bodies_[slot].body;
+    b2Vec2 v = body->GetLinearVelocity();
+    rigidbody.velocity_ = {v.x, v.y};
+    for (auto& b : colliders_)
+        if (b.rigidbody == &rigidbody) Detach(b);
+    world_->DestroyBody(body);
+    rigidbody.physicsSlot_ = -1;
+    if (slot + 1 != bodies_.size()) {
+        bodies_[slot] = bodies_.back();
+        bodies_[slot].rigidbody->physicsSlot_ = static_cast<int>(slot);
+    }
+    bodies_.pop_back();
+    // Its colliders become static (or move with a body further up). Those on an object that is being
+    // deactivated or destroyed are left without a shape: they leave the world in a moment.
+    for (auto& b : colliders_)
+        if (!b.fixture && b.collider->isActiveAndEnabled()) Attach(b, NearestRigidbody(*b.collider));
+}
+
+Vector2 PhysicsWorld::Velocity(const Rigidbody2D& rigidbody) const {
+    if (rigidbody.physicsSlot_ < 0) return rigidbody.velocity_;
+    b2Vec2 v = bodies_[static_cast<size_t>(rigidbody.physicsSlot_)].body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody2D& rigidbody, Vector2 velocity) {
+    if (rigidbody.physicsSlot_ < 0) return;
+    if (!Finite(velocity.x, velocity.y, 0.f)) {
+        Log::ErrorOnce("physics-velocity:" + rigidbody.gameObject().name,
+                       "a velocity that is not a number was set on '" + rigidbody.gameObject().name +
+                           "'; the body keeps its velocity");
+        return;
+    }
+    bodies_[static_cast<size_t>(rigidbody.physicsSlot_)].body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+}
+
+void PhysicsWorld::ApplyBodySettings() {
+    for (BodyBinding& bb : bodies_) {
+        const Rigidbody2D& rb = *bb.rigidbody;
+        float mass = rb.mass;
+        if (!(mass > 0.f) || !std::isfinite(mass)) {
+            Log::ErrorOnce("physics-mass:" + rb.gameObject().name,
+                           "the Rigidbody2D of '" + rb.gameObject().name + "' needs a mass above 0; it moves with mass 1");
+            mass = 1.f;
+        }
+        // Box2D resets the mass whenever a shape leaves the body, so this is checked every step.
+        if (bb.body->GetMass() != mass) {
+            b2MassData data;
+            data.mass = mass;
+            data.center.SetZero();
+            data.I = 0.f;
+            bb.body->SetMassData(&data);
+        }
+        float drag = std::isfinite(rb.linearDrag) ? std::max(rb.linearDrag, 0.f) : 0.f;
+        if (bb.body->GetLinearDamping() != drag) bb.body->SetLinearDamping(drag);
+    }
+}
+
+// ---- keeping Box2D in step with the transforms ----------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+    for (BodyBinding& bb : bodies_) {
+        Pose pose = ReadPose(*bb.transform);
+        if (pose == bb.pose) continue;
+        bb.pose = pose;
+        if (!PlaceableAt(pose.x, pose.y, pose.rotation, bb.rigidbody->gameObject())) continue;
+        bb.body->SetTransform(b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        bb.bodyX = pose.x;
+        bb.bodyY = pose.y;
+    }
+    // Most colliders sit on root objects that did not change: that case is compared here, without a
+    // call, since this runs before every query.
+    for (ColliderBinding& b : colliders_) {
+        if (!b.fixture) continue;
+        const Transform& t = *b.transform;
+        if (!t.parent()) {
+            // A root object: its local values are its world values, and any body it is on is its own.
+            bool placed = !b.ownsBody || Pose{t.localPosition.x, t.localPosition.y, t.localRotation} == b.pose;
+            ShapeInputs inputs{t.localScale.x, t.localScale.y, b.collider->offset.x, b.collider->offset.y,
+                               b.dimensions[0], b.isBox ? b.dimensions[1] : b.dimensions[0]};
+            if (placed && inputs == b.inputs) continue;
+        }
+        SyncCollider(b);
+    }
+}
+
+void PhysicsWorld::SyncCollider(ColliderBinding& b) {
+    // The cheap comparisons come first: most colliders did not change since the last call.
+    ShapeInputs inputs = ReadShapeInputs(b);
+    if (b.ownsBody) {
+        Pose pose = ReadPose(*b.transform);
+        bool reshaped = !(inputs == b.inputs);
+        if (!reshaped && pose == b.pose) return;
+        b.pose = pose;
+        if (reshaped) {
+            b.inputs = inputs;
+            LocalShape local;
+            if (ComputeLocalShape(b, local)) WriteShape(b, local);
+        }
+        if (!PlaceableAt(pose.x, pose.y, pose.rotation, b.collider->gameObject())) return;
+        // SetTransform also refreshes the shape's box in the broad-phase after a reshape.
+        b.body->SetTransform(b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        return;
+    }
+    if (b.onBodyObject) {
+        if (inputs == b.inputs) return;
+        b.inputs = inputs;
+    } else {
+        Pose pose = ReadPose(*b.transform);
+        const Pose& bodyPose = bodies_[static_cast<size_t>(b.rigidbody->physicsSlot_)].pose;
+        if (inputs == b.inputs && pose == b.pose && bodyPose == b.bodyPose) return;
+        b.inputs = inputs;
+        b.pose = pose;
+        b.bodyPose = bodyPose;
+    }
+    LocalShape local;
+    if (!ComputeLocalShape(b, local)) return;
+    if (Near(local.x, b.local.x) && Near(local.y, b.local.y) && Near(local.angle, b.local.angle) &&
+        Near(local.halfX, b.local.halfX) && Near(local.halfY, b.local.halfY))
+        return;
+    WriteShape(b, local);
+    b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());  // refreshes the broad-phase
+}
+
+void PhysicsWorld::CheckAttachments() {
+    // A collider on a root object can only change bodies through a Rigidbody2D on its own object,
+    // which tells us itself; one on a child may have been re-parented, so it is looked at every step.
+    for (auto& b : colliders_) {
+        const Transform* parent = b.transform->parent();
+        if (!parent && parent == b.parentSeen && b.fixture) continue;
+        b.parentSeen = parent;
+        Rigidbody2D* nearest = NearestRigidbody(*b.collider);
+        if (nearest == b.rigidbody && b.fixture) continue;
+        if (!b.collider->isActiveAndEnabled()) continue;  // leaving the world in a moment
+        Detach(b);
+        Attach(b, nearest);
+    }
+}
+
+// ---- the step -------------------------------------------------------------------------------------
+
+void PhysicsWorld::StepPhysics(float deltaTime) {
+    CheckAttachments();
+    ApplyBodySettings();
+    SyncTransforms();
+    float dt = std::isfinite(deltaTime) ? std::max(deltaTime, 0.f) : 0.f;
+    if (dt > 0.f) {
+        for (BodyBinding& bb : bodies_) {
+            Vector2 force = bb.rigidbody->pendingForce_;
+            if (force == Vector2{}) continue;
+            bb.rigidbody->pendingForce_ = {};
+            if (!Finite(force.x, force.y, 0.f)) {
+                Log::ErrorOnce("physics-force:" + bb.rigidbody->gameObject().name,
+                               "a force that is not a number was added to '" + bb.rigidbody->gameObject().name +
+                                   "'; it is ignored");
+                continue;
+            }
+            bb.body->ApplyLinearImpulseToCenter(b2Vec2(force.x * Rigidbody2D::kForceStep, force.y * Rigidbody2D::kForceStep),
+                                                true);
+        }
+    }
+    // A step of zero time still looks for contacts: Box2D pairs up shapes moved by SetTransform and
+    // tests their overlap before it skips the (empty) integration.
+    int steps = dt > 0.f ? std::clamp(static_cast<int>(std::ceil(dt / kMaxStep)), 1, kMaxSteps) : 1;
+    contacts_.SetOnePerPair(steps > 1);
+    for (int i = 0; i < steps; ++i) world_->Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
+    contacts_.SetOnePerPair(false);
+    if (dt > 0.f) ReadBack();
+    contacts_.Dispatch();
+}
+
+void PhysicsWorld::ReadBack() {
+    for (BodyBinding& bb : bodies_) {
+        b2Vec2 p = bb.body->GetPosition();
+        if (p.x == bb.bodyX && p.y == bb.bodyY) continue;
+        Transform& t = bb.rigidbody->transform();
+        float z = t.parent() ? t.position().z : t.localPosition.z;
+        t.SetPosition(Vector3{p.x, p.y, z});
+        bb.bodyX = p.x;
+        bb.bodyY = p.y;
+        bb.pose = ReadPose(t);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+// The engine module behind 2D physics: it owns the Box2D world and runs at step 5 of the frame.
+//
+// Objects are placed by their transforms. Before each step every body whose transform changed is
+// moved there (and every collider whose size, offset or scale changed is reshaped), the world steps
+// with the frame's scaled delta time, and bodies of Rigidbody2D components are read back into their
+// transforms, so that velocity and forces move them. Each Rigidbody2D is a dynamic body (zero gravity,
+// fixed rotation, never sleeping: a sleeping body moved by its transform would report no contacts);
+// each collider without one gets a static body of its own.
+//
+// Box2D callbacks only record which pairs began to touch. After the step the pairs are handed out as
+// OnTriggerEnter2D to the enabled components of both objects (see TriggerContacts); the world may be
+// changed freely from there. A step of zero time (time scale 0) moves nothing but still finds the
+// contacts of objects that were moved by their transforms.
+//
+// Box2D types are only named here; the headers stay in the physics sources.
+#include "platform/math/Vector2.h"
+#include "platform/physics/TriggerContacts.h"
+#include "platform/scene/EngineModule.h"
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace platform {
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+
+class PhysicsWorld : public EngineModule {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+
+    void StepPhysics(float deltaTime) override;
+    // Moves every body and shape to where its transform and collider say now. The queries call this
+    // first, so they see objects moved earlier in the same frame; it costs little when nothing moved.
+    void SyncTransforms();
+
+    // ---- called by the components' lifecycle hooks -------------------------------------------------
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddRigidbody(Rigidbody2D& body);
+    void RemoveRigidbody(Rigidbody2D& body);
+    Rigidbody2D* AttachedRigidbody(const Collider2D& collider) const;
+    Vector2 Velocity(const Rigidbody2D& body) const;
+    void SetVelocity(Rigidbody2D& body, Vector2 velocity);
+
+    // ---- for the queries and tests ------------------------------------------------------------------
+    b2World& world() { return *world_; }
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    int rigidbodyCount() const { return static_cast<int>(bodies_.size()); }
+
+private:
+    // Compared bit for bit, field by field in registers: a NaN equals itself (no endless updates),
+    // -0 against 0 costs at worst one needless update.
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    struct Pose {
+        float x = 0.f, y = 0.f, rotation = 0.f;
+        bool operator==(const Pose& o) const { return Same(x, o.x) & Same(y, o.y) & Same(rotation, o.rotation); }
+    };
+    struct ShapeInputs {
+        float scaleX = 0.f, scaleY = 0.f, offsetX = 0.f, offsetY = 0.f, width = 0.f, height = 0.f;
+        bool operator==(const ShapeInputs& o) const {
+            return Same(scaleX, o.scaleX) & Same(scaleY, o.scaleY) & Same(offsetX, o.offsetX) &
+                   Same(offsetY, o.offsetY) & Same(width, o.width) & Same(height, o.height);
+        }
+    };
+    // The shape in its body's frame: centre, angle (radians), half extents (a circle: radius twice).
+    struct LocalShape {
+        float x = 0.f, y = 0.f, angle = 0.f, halfX = 0.f, halfY = 0.f;
+    };
+    // The first fields are what every sync compares; they are read without touching Box2D.
+    struct ColliderBinding {
+        const Transform* transform = nullptr;
+        Collider2D* collider = nullptr;
+        const float* dimensions = nullptr;  // the box's size (two floats) or the circle's radius (one)
+        bool isBox = false;
+        bool ownsBody = false;          // a static body of its own (no rigidbody)
+        bool onBodyObject = false;      // on the same object as its rigidbody
+        Pose pose;                      // its transform's world pose when last pushed
+        ShapeInputs inputs;             // what the shape was last built from
+        Pose bodyPose;                  // the rigidbody's pose then (colliders on child objects)
+        b2Fixture* fixture = nullptr;
+        b2Body* body = nullptr;         // the body the shape is on
+        Rigidbody2D* rigidbody = nullptr;
+        const Transform* parentSeen = nullptr;  // parent when the attachment was last decided
+        LocalShape local;
+    };
+    struct BodyBinding {
+        const Transform* transform = nullptr;
+        Pose pose;                      // its transform's world pose when last pushed or read back
+        b2Body* body = nullptr;
+        Rigidbody2D* rigidbody = nullptr;
+        float bodyX = 0.f, bodyY = 0.f; // the body's position then
+    };
+
+    static Pose ReadPose(const Transform& t);
+    static ShapeInputs ReadShapeInputs(const ColliderBinding& binding);
+    Rigidbody2D* NearestRigidbody(const Collider2D& collider) const;
+    void Attach(ColliderBinding& binding, Rigidbody2D* rigidbody);
+    void Detach(ColliderBinding& binding);
+    void CreateFixture(ColliderBinding& binding);
+    bool ComputeLocalShape(ColliderBinding& binding, LocalShape& out) const;
+    void WriteShape(ColliderBinding& binding, const LocalShape& shape);
+    void SyncCollider(ColliderBinding& binding);
+    void CheckAttachments();
+    void ApplyBodySettings();
+    void ReadBack();
+
+    TriggerContacts contacts_;  // before the world: the world points at its listener
+    std::unique_ptr<b2World> world_;
+    std::vector<ColliderBinding> colliders_;
+    std::vector<BodyBinding> bodies_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// The trigger contacts of one physics world: Box2D's callback writes down each pair of colliders
+// that begins to touch during a step, and after the step Dispatch hands the pairs out as
+// OnTriggerEnter2D, when handlers may create, destroy, move and query freely.
+//
+// Pairs go out in the order Box2D found them. A pair is skipped when either collider left play
+// (destroyed, disabled, its object deactivated) since the step. Within a pair the components of the
+// first collider's object hear first, then those of the second; a handler that takes either collider
+// out of play ends the pair's delivery, so no component is told about a collider that is already gone.
+#include "platform/scene/Object.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class b2ContactListener;
+
+namespace platform {
+
+class Collider2D;
+
+class TriggerContacts {
+public:
+    TriggerContacts();
+    ~TriggerContacts();
+
+    // The listener to give the Box2D world; it lives as long as this object.
+    b2ContactListener* listener() { return listener_.get(); }
+    // While set (a frame cut into several steps), a pair that begins again is written down once.
+    void SetOnePerPair(bool value) { onePerPair_ = value; }
+
+    void Record(Collider2D* a, Collider2D* b);
+    void Dispatch();
+
+private:
+    static void Deliver(Collider2D& receiver, Collider2D& other);
+
+    std::unique_ptr<b2ContactListener> listener_;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> began_;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> dispatching_;
+    bool onePerPair_ = false;
+};
+
+}  // namespace platform

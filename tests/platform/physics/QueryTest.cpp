@@ -1,0 +1,258 @@
+#include "platform/physics/PhysicsTestScene.h"
+
+#include "platform/app/Harness.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/util/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace physics_test;
+
+namespace {
+
+std::set<std::string> Names(const std::vector<Collider2D*>& colliders) {
+    std::set<std::string> out;
+    for (Collider2D* c : colliders) out.insert(c->gameObject().name);
+    return out;
+}
+
+Vector2 At(float degrees, float distance) {
+    float r = degrees * Mathf::Deg2Rad;
+    return {std::cos(r) * distance, std::sin(r) * distance};
+}
+
+constexpr float kNear = 0.01f;  // how far inside or outside the edge the test shapes sit
+constexpr float kCastTolerance = 0.005f;
+
+}  // namespace
+
+TEST(Physics2DOverlap, OverlapCircleAllFindsEveryColliderInTheCircleAndNoneOutside) {
+    Harness harness;
+    const float r = 2.f;  // the query circle at the origin
+    // Each shape sits kNear inside ("in…") or outside ("out…") the query circle's edge.
+    for (float angle : {0.f, 100.f, 230.f}) {
+        MakeCircle("in-circle-" + std::to_string(int(angle)), 0.5f, {.at = At(angle, r + 0.5f - kNear)});
+        MakeCircle("out-circle-" + std::to_string(int(angle)), 0.5f, {.at = At(angle + 40.f, r + 0.5f + kNear)});
+    }
+    MakeBox("in-box-face", {1.f, 4.f}, {.at = {-(r + 0.5f - kNear), 0.f}});
+    MakeBox("out-box-face", {4.f, 1.f}, {.at = {0.f, -(r + 0.5f + kNear)}});
+    // Boxes with a corner towards the origin: straight ones on the diagonals, turned ones on the axes.
+    const float halfDiagonal = std::sqrt(0.5f);
+    MakeBox("in-box-corner", {1.f, 1.f}, {.at = At(135.f, r + halfDiagonal - kNear)});
+    MakeBox("out-box-corner", {1.f, 1.f}, {.at = At(315.f, r + halfDiagonal + kNear)});
+    MakeBox("in-diamond", {1.f, 1.f}, {.at = At(90.f, r + halfDiagonal - kNear), .rotation = 45.f});
+    MakeBox("out-diamond", {1.f, 1.f}, {.at = At(0.f, r + halfDiagonal + kNear), .rotation = 45.f});
+    // Scale and offset count: radius 0.5 scaled by 2 reaches 1; an offset of (0, 0.5) moves the centre.
+    GameObject* scaled = MakeCircle("in-scaled", 0.5f, {.at = At(60.f, r + 1.f - kNear)});
+    scaled->transform().localScale = {2.f, 2.f, 1.f};
+    GameObject* offset = MakeCircle("out-offset", 0.5f, {.at = At(200.f, r + 0.5f + kNear) - Vector2{0.f, 0.5f}});
+    offset->GetComponent<Collider2D>()->offset = {0.f, 0.5f};
+
+    std::set<std::string> expected;
+    for (GameObject* o : harness.engine().AllObjects())
+        if (o->name.rfind("in-", 0) == 0) expected.insert(o->name);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, r)), expected);
+
+    std::vector<Collider2D*> reused;
+    reused.reserve(32);
+    auto* storage = reused.data();
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0.f, 0.f}, r, reused), static_cast<int>(expected.size()));
+    EXPECT_EQ(Names(reused), expected);
+    EXPECT_EQ(reused.data(), storage) << "the caller's capacity is reused";
+
+    Collider2D* one = Physics2D::OverlapCircle({0.f, 0.f}, r);
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(expected.count(one->gameObject().name));
+    EXPECT_EQ(Physics2D::OverlapCircle({0.f, 0.f}, 0.5f), nullptr);
+}
+
+TEST(Physics2DOverlap, QueriesSeeObjectsWhereTheyWereMovedThisFrame) {
+    Harness harness;
+    GameObject* coin = MakeCircle("coin", 0.5f, {.at = {0.f, 0.f}});
+    harness.Step();
+    ASSERT_NE(Physics2D::OverlapCircle({0.f, 0.f}, 0.1f), nullptr);
+
+    Teleport(coin, {8.f, 8.f});  // no frame in between
+    EXPECT_EQ(Physics2D::OverlapCircle({0.f, 0.f}, 0.1f), nullptr);
+    EXPECT_NE(Physics2D::OverlapCircle({8.f, 8.f}, 0.1f), nullptr);
+    EXPECT_TRUE(Physics2D::Raycast({8.f, 0.f}, Vector2::up(), 10.f));
+
+    coin->GetComponent<CircleCollider2D>()->radius = 3.f;  // grows at once too
+    EXPECT_NE(Physics2D::OverlapCircle({8.f, 5.2f}, 0.1f), nullptr);
+    coin->transform().localScale = {0.1f, 0.1f, 1.f};
+    EXPECT_EQ(Physics2D::OverlapCircle({8.f, 8.5f}, 0.1f), nullptr);
+}
+
+TEST(Physics2DOverlap, LayerMasksChooseWhatIsFound) {
+    Harness harness;
+    MakeCircle("hero", 0.5f, {.at = {-1.f, 0.f}, .layer = "Hero"});
+    MakeCircle("enemy", 0.5f, {.at = {0.f, 0.f}, .layer = "Enemy"});
+    MakeCircle("coin", 0.5f, {.at = {1.f, 0.f}, .layer = "Coin"});
+    MakeCircle("plain", 0.5f, {.at = {0.f, 1.f}});
+    struct Case {
+        int mask;
+        std::set<std::string> found;
+    };
+    const Case cases[] = {
+        {Physics2D::kAllLayers, {"hero", "enemy", "coin", "plain"}},
+        {LayerMask::GetMask({"Enemy"}), {"enemy"}},
+        {LayerMask::GetMask({"Enemy", "Coin"}), {"enemy", "coin"}},
+        {LayerMask::GetMask({"Default"}), {"plain"}},
+        {LayerMask::GetMask({"Wall"}), {}},
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 3.f, c.mask)), c.found);
+        std::vector<RaycastHit2D> hits = Physics2D::CircleCastAll({-5.f, 0.5f}, 1.f, Vector2::right(), 10.f, c.mask);
+        std::vector<Collider2D*> cast;
+        for (auto& h : hits) cast.push_back(h.collider);
+        EXPECT_EQ(Names(cast), c.found);
+        RaycastHit2D ray = Physics2D::Raycast({0.f, -5.f}, Vector2::up(), 10.f, c.mask);
+        EXPECT_EQ(bool(ray), c.found.count("enemy") || c.found.count("plain"));
+    }
+}
+
+TEST(Physics2DCast, CircleCastReportsTheFirstHitAlongThePath) {
+    Harness harness;
+    // Along y = 0: a circle at x = 3, a box at x = 6, a box turned 45° at x = 9, a circle at x = 12.
+    MakeCircle("circle", 0.5f, {.at = {3.f, 0.f}});
+    MakeBox("box", {1.f, 1.f}, {.at = {6.f, 0.f}});
+    MakeBox("diamond", {1.f, 1.f}, {.at = {9.f, 0.f}, .rotation = 45.f});
+    MakeCircle("far", 0.5f, {.at = {12.f, 0.f}});
+    const float halfDiagonal = std::sqrt(0.5f);
+    struct Case {
+        const char* name;
+        Vector2 origin;
+        Vector2 direction;
+        float distance;
+        const char* hit;  // nullptr: nothing
+        float hitDistance;
+        Vector2 point;
+        Vector2 normal;
+    };
+    const Case cases[] = {
+        {"circle first", {0.f, 0.f}, {1.f, 0.f}, 20.f, "circle", 2.f, {2.5f, 0.f}, {-1.f, 0.f}},
+        {"a box face", {4.2f, 0.f}, {1.f, 0.f}, 20.f, "box", 0.8f, {5.5f, 0.f}, {-1.f, 0.f}},
+        {"a box from above", {6.f, 3.f}, {0.f, -2.f}, 20.f, "box", 2.f, {6.f, 0.5f}, {0.f, 1.f}},
+        {"a turned box's corner", {7.2f, 0.f}, {1.f, 0.f}, 20.f, "diamond", 9.f - halfDiagonal - 0.5f - 7.2f,
+         {9.f - halfDiagonal, 0.f}, {-1.f, 0.f}},
+        {"backwards from the far circle", {15.f, 0.f}, {-1.f, 0.f}, 20.f, "far", 2.f, {12.5f, 0.f}, {1.f, 0.f}},
+        {"too short", {0.f, 0.f}, {1.f, 0.f}, 1.9f, nullptr, 0.f, {}, {}},
+        {"passes beside", {0.f, 1.3f}, {1.f, 0.f}, 20.f, nullptr, 0.f, {}, {}},
+        {"grazes the circle's top", {0.f, 0.99f}, {1.f, 0.f}, 20.f, "circle", 3.f - std::sqrt(1.f - 0.99f * 0.99f), {}, {}},
+        {"starts inside", {3.2f, 0.f}, {1.f, 0.f}, 20.f, "circle", 0.f, {3.2f, 0.f}, {-1.f, 0.f}},
+        {"starts overlapping a box", {5.2f, 0.f}, {0.f, 1.f}, 20.f, "box", 0.f, {5.2f, 0.f}, {0.f, -1.f}},
+        {"zero direction only overlaps", {3.f, 0.8f}, {0.f, 0.f}, 20.f, "circle", 0.f, {3.f, 0.8f}, {0.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit2D hit = Physics2D::CircleCast(c.origin, 0.5f, c.direction, c.distance);
+        if (!c.hit) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name, c.hit);
+        EXPECT_NEAR(hit.distance, c.hitDistance, kCastTolerance);
+        EXPECT_NEAR(hit.fraction, c.hitDistance / c.distance, kCastTolerance);
+        if (c.normal == Vector2{} && c.hitDistance > 0.f) continue;  // point and normal not checked
+        EXPECT_NEAR(hit.point.x, c.point.x, kCastTolerance);
+        EXPECT_NEAR(hit.point.y, c.point.y, kCastTolerance);
+        EXPECT_NEAR(hit.normal.x, c.normal.x, kCastTolerance);
+        EXPECT_NEAR(hit.normal.y, c.normal.y, kCastTolerance);
+    }
+}
+
+TEST(Physics2DCast, CircleCastAllReportsEveryHitNearestFirst) {
+    Harness harness;
+    MakeCircle("c", 0.5f, {.at = {9.f, 0.f}});
+    MakeBox("a", {1.f, 1.f}, {.at = {3.f, 0.4f}});
+    MakeCircle("b", 0.5f, {.at = {6.f, -0.4f}});
+    MakeCircle("aside", 0.5f, {.at = {6.f, 3.f}});
+    MakeCircle("behind", 0.5f, {.at = {-3.f, 0.f}});
+    std::vector<RaycastHit2D> hits = Physics2D::CircleCastAll({0.f, 0.f}, 0.25f, Vector2::right(), 20.f);
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.collider->gameObject().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(std::is_sorted(hits.begin(), hits.end(), [](auto& x, auto& y) { return x.distance < y.distance; }));
+    EXPECT_NEAR(hits[0].distance, 2.25f, kCastTolerance);
+}
+
+TEST(Physics2DCast, RaycastFindsTheNearestFaceOrTheColliderItStartsIn) {
+    Harness harness;
+    MakeBox("wall", {1.f, 10.f}, {.at = {5.f, 0.f}});
+    MakeCircle("post", 1.f, {.at = {2.f, 3.f}});
+    struct Case {
+        const char* name;
+        Vector2 origin, direction;
+        float distance;
+        const char* hit;
+        float hitDistance;
+        Vector2 normal;
+    };
+    const Case cases[] = {
+        {"the wall's face", {0.f, 0.f}, {1.f, 0.f}, 10.f, "wall", 4.5f, {-1.f, 0.f}},
+        {"the post before the wall", {0.f, 3.f}, {3.f, 0.f}, 10.f, "post", 1.f, {-1.f, 0.f}},
+        {"out of reach", {0.f, 0.f}, {1.f, 0.f}, 4.f, nullptr, 0.f, {}},
+        {"from inside the wall", {5.2f, 0.f}, {1.f, 0.f}, 10.f, "wall", 0.f, {-1.f, 0.f}},
+        {"away from everything", {0.f, 0.f}, {-1.f, 0.f}, 10.f, nullptr, 0.f, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, c.distance);
+        if (!c.hit) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name, c.hit);
+        EXPECT_NEAR(hit.distance, c.hitDistance, 1e-4f);
+        EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4f);
+        EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4f);
+    }
+}
+
+TEST(Physics2DCast, QueriesGivenNonsenseFindNothingAndSaySo) {
+    Harness harness;
+    MakeCircle("thing", 0.5f, {});
+    Log::ResetOnce();
+    Log::StartCapture();
+    const float nan = std::nanf("");
+    EXPECT_EQ(Physics2D::OverlapCircle({nan, 0.f}, 1.f), nullptr);
+    EXPECT_FALSE(Physics2D::CircleCast({0.f, 0.f}, nan, Vector2::right(), 1.f));
+    EXPECT_FALSE(Physics2D::Raycast({-3.f, 0.f}, {nan, 0.f}, 10.f));
+    EXPECT_TRUE(Log::CapturedContains("not a number"));
+    Log::StopCapture();
+    // An endless distance is capped, not refused.
+    EXPECT_TRUE(Physics2D::Raycast({-3.f, 0.f}, Vector2::right(), INFINITY));
+}
+
+TEST(Physics2DOverlap, AnObjectMovedToNotANumberStaysOutOfBox2DUntilItIsPlacedAgain) {
+    Harness harness;
+    GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+    GameObject* coin = MakeCircle("coin", 0.5f, {.at = {5.f, 0.f}});
+    harness.Step();
+    Log::ResetOnce();
+    Log::StartCapture();
+    const float nan = std::nanf("");
+    Teleport(hero, {nan, 0.f});
+    Teleport(coin, {0.f, nan});
+    harness.Step(3);
+    EXPECT_TRUE(Log::CapturedContains("'hero' has a position or rotation that is not a number"));
+    EXPECT_TRUE(Log::CapturedContains("'coin' has a position or rotation that is not a number"));
+    Log::StopCapture();
+    EXPECT_NE(Physics2D::OverlapCircle({5.f, 0.f}, 0.1f), nullptr) << "the coin stays where it was";
+
+    Teleport(hero, {5.f, 0.3f});
+    Teleport(coin, {5.f, 0.f});
+    harness.Step();
+    EXPECT_EQ(Enters(hero).others, std::vector<std::string>{"coin"});
+}

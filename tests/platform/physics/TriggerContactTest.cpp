@@ -1,0 +1,241 @@
+#include "platform/physics/PhysicsTestScene.h"
+
+#include "platform/app/Harness.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace physics_test;
+
+TEST(TriggerContact, EnterRunsOncePerBeginningOverlapAfterTeleportsAndLongStills) {
+    struct Case {
+        const char* name;
+        bool moverHasBody;
+        bool targetHasBody;
+        float stillSeconds;  // standing apart before the teleport (a sleeping body would miss it)
+        bool touches;
+    };
+    const Case cases[] = {
+        {"body moves onto static", true, false, 0.f, true},
+        {"static moves onto body", false, true, 0.f, true},
+        {"body moves onto static after a long still", true, false, 5.f, true},
+        {"static moves onto a body that stood still", false, true, 5.f, true},
+        {"body moves onto body", true, true, 3.f, true},
+        {"static moves onto static", false, false, 0.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        GameObject* mover = MakeCircle("mover", 0.5f, {.at = {0.f, 0.f}, .rigidbody = c.moverHasBody});
+        GameObject* target = MakeBox("target", {1.f, 1.f}, {.at = {10.f, 0.f}, .rigidbody = c.targetHasBody});
+        h.Step();
+        h.StepSeconds(c.stillSeconds);
+        EXPECT_EQ(Enters(mover).count(), 0);
+
+        Teleport(mover, {10.6f, 0.3f});
+        h.Step();
+        int once = c.touches ? 1 : 0;
+        EXPECT_EQ(Enters(mover).count(), once);
+        EXPECT_EQ(Enters(target).count(), once);
+        if (c.touches) {
+            EXPECT_EQ(Enters(mover).others[0], "target");
+            EXPECT_EQ(Enters(target).others[0], "mover");
+        }
+
+        h.StepSeconds(4.f);  // overlapping all along: no second enter
+        EXPECT_EQ(Enters(mover).count(), once);
+
+        Teleport(mover, {20.f, 0.f});
+        h.Step();
+        Teleport(mover, {9.5f, -0.5f});
+        h.Step();
+        EXPECT_EQ(Enters(mover).count(), 2 * once);
+        EXPECT_EQ(Enters(target).count(), 2 * once);
+    }
+}
+
+TEST(TriggerContact, ObjectsCreatedOverlappingMeetOnceAndNotAgainWhileStill) {
+    Harness harness;
+    GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+    GameObject* coin = MakeCircle("coin", 0.25f, {.at = {0.6f, 0.f}});
+    harness.StepSeconds(6.f);
+    EXPECT_EQ(Enters(hero).others, std::vector<std::string>{"coin"});
+    EXPECT_EQ(Enters(coin).others, std::vector<std::string>{"hero"});
+}
+
+TEST(TriggerContact, ReshapingKeepsAContactAndGrowingIntoOneBeginsIt) {
+    Harness harness;
+    GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+    GameObject* coin = MakeCircle("coin", 0.25f, {.at = {0.6f, 0.f}});
+    GameObject* gem = MakeBox("gem", {0.5f, 0.5f}, {.at = {-2.f, 0.f}});
+    harness.Step();
+    ASSERT_EQ(Enters(hero).others, std::vector<std::string>{"coin"});
+
+    hero->GetComponent<CircleCollider2D>()->radius = 0.6f;  // still touching the coin: no new enter
+    coin->transform().localScale = {1.5f, 1.5f, 1.f};
+    harness.Step(2);
+    EXPECT_EQ(Enters(hero).count(), 1);
+
+    hero->transform().localScale = {3.f, 1.f, 1.f};  // a circle grows by its larger scale: 1.8 reaches the gem
+    harness.Step();
+    EXPECT_EQ(Enters(hero).others, (std::vector<std::string>{"coin", "gem"}));
+    EXPECT_EQ(Enters(gem).count(), 1);
+}
+
+TEST(TriggerContact, TimeScaleZeroFindsContactsOfTeleportsButMovesNothing) {
+    Harness harness;
+    GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+    GameObject* wall = MakeBox("wall", {1.f, 4.f}, {.at = {5.f, 0.f}});
+    harness.Step();
+    hero->GetComponent<Rigidbody2D>()->SetVelocity({3.f, 0.f});
+    Time::timeScale = 0.f;
+    Teleport(hero, {4.2f, 1.f});
+    harness.Step(3);
+    EXPECT_EQ(Enters(hero).others, std::vector<std::string>{"wall"});
+    EXPECT_EQ(Enters(wall).count(), 1);
+    EXPECT_FLOAT_EQ(hero->transform().position().x, 4.2f);
+    EXPECT_FLOAT_EQ(hero->transform().position().y, 1.f);
+
+    Time::timeScale = 1.f;
+    harness.Step();
+    EXPECT_GT(hero->transform().position().x, 4.2f);  // the velocity was kept
+    EXPECT_EQ(Enters(hero).count(), 1);
+}
+
+TEST(TriggerContact, CollidersOutOfPlayTakePartInNothingAndComeBackWhenRestored) {
+    struct Way {
+        const char* name;
+        std::function<void(GameObject* target, GameObject* holder)> take;
+        std::function<void(GameObject* target, GameObject* holder)> restore;  // empty: no way back
+    };
+    const Way ways[] = {
+        {"collider disabled", [](GameObject* t, GameObject*) { t->GetComponent<Collider2D>()->SetEnabled(false); },
+         [](GameObject* t, GameObject*) { t->GetComponent<Collider2D>()->SetEnabled(true); }},
+        {"object inactive", [](GameObject* t, GameObject*) { t->SetActive(false); },
+         [](GameObject* t, GameObject*) { t->SetActive(true); }},
+        {"parent inactive", [](GameObject*, GameObject* p) { p->SetActive(false); },
+         [](GameObject*, GameObject* p) { p->SetActive(true); }},
+        {"collider destroyed", [](GameObject* t, GameObject*) { Destroy(t->GetComponent<Collider2D>()); }, nullptr},
+        {"object destroyed", [](GameObject* t, GameObject*) { Destroy(t); }, nullptr},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Harness h;
+        GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+        GameObject* holder = GameObject::Create("holder");
+        GameObject* target =
+            MakeCircle("target", 0.5f, {.at = {5.f, 0.f}, .layer = "Enemy", .parent = &holder->transform()});
+        const int enemies = LayerMask::GetMask({"Enemy"});
+        h.Step();
+        way.take(target, holder);
+        Teleport(hero, {5.2f, 0.f});
+        h.Step(3);
+        EXPECT_EQ(Enters(hero).count(), 0);
+        EXPECT_EQ(Physics2D::OverlapCircle({5.f, 0.f}, 0.1f, enemies), nullptr);
+        EXPECT_FALSE(Physics2D::Raycast({5.f, 5.f}, Vector2::down(), 10.f, enemies));
+        EXPECT_FALSE(Physics2D::CircleCast({5.f, -3.f}, 0.2f, Vector2::up(), 10.f, enemies));
+        if (!way.restore) continue;
+        way.restore(target, holder);
+        EXPECT_NE(Physics2D::OverlapCircle({5.f, 0.f}, 0.1f, enemies), nullptr);
+        EXPECT_TRUE(Physics2D::Raycast({5.f, 5.f}, Vector2::down(), 10.f, enemies));
+        h.Step();
+        EXPECT_EQ(Enters(hero).others, std::vector<std::string>{"target"});
+    }
+}
+
+TEST(TriggerContact, TakingCollidersOutOfPlayInsideTheHandlerIsSafe) {
+    // One body meets three targets in the same step, and its handler does something drastic. No one
+    // may hear of a collider that is already out of play, and nothing may crash (ASan build).
+    struct Case {
+        const char* name;
+        std::function<void(Component& self, Collider2D& other)> act;
+        int handlerHears;     // contacts the drastic handler is told of
+        int targetsInPlay;    // targets whose collider still takes part afterwards
+        bool bombInPlay;
+    };
+    const Case cases[] = {
+        {"destroys the other object", [](Component&, Collider2D& o) { Destroy(&o.gameObject()); }, 3, 0, true},
+        {"destroys the other collider", [](Component&, Collider2D& o) { Destroy(&o); }, 3, 0, true},
+        {"disables the other collider", [](Component&, Collider2D& o) { o.SetEnabled(false); }, 3, 0, true},
+        {"destroys itself", [](Component& s, Collider2D&) { Destroy(&s.gameObject()); }, 1, 3, false},
+        {"deactivates itself", [](Component& s, Collider2D&) { s.gameObject().SetActive(false); }, 1, 3, false},
+    };
+    struct Drastic : Component {
+        std::function<void(Component&, Collider2D&)> act;
+        int* hears = nullptr;
+        void OnTriggerEnter2D(Collider2D& other) override {
+            ++*hears;
+            act(*this, other);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        std::vector<Ref<GameObject>> targets;
+        for (int i = 0; i < 3; ++i)
+            targets.emplace_back(MakeCircle("target" + std::to_string(i), 0.5f, {.at = {10.f + 0.3f * i, 0.f}}));
+        int hears = 0;
+        Ref<GameObject> bomb = MakeCircle("bomb", 1.f, {.at = {0.f, 0.f}, .rigidbody = true});
+        auto* drastic = bomb->AddComponent<Drastic>();
+        drastic->act = c.act;
+        drastic->hears = &hears;
+        h.Step();
+        Teleport(bomb.get(), {10.3f, 0.f});
+        h.Step(2);  // the end of the first frame frees what was destroyed
+
+        int inPlay = 0, targetsHeard = 0;
+        for (const Ref<GameObject>& t : targets) {
+            if (!t) continue;
+            targetsHeard += Enters(t.get()).count();
+            if (auto* collider = t->GetComponent<Collider2D>(); collider && collider->isActiveAndEnabled()) ++inPlay;
+        }
+        EXPECT_EQ(hears, c.handlerHears);
+        EXPECT_LE(targetsHeard, c.handlerHears) << "a target hears of the bomb only while both are in play";
+        EXPECT_EQ(inPlay, c.targetsInPlay);
+        EXPECT_EQ(bomb && bomb->activeInHierarchy(), c.bombInPlay);
+        EXPECT_EQ(Engine::Current().Module<PhysicsWorld>().colliderCount(), inPlay + (c.bombInPlay ? 1 : 0));
+    }
+}
+
+TEST(TriggerContact, CollidersOnAChildMoveWithTheParentsBodyAndNeverTouchEachOther) {
+    Harness harness;
+    GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+    GameObject* sword = MakeBox("sword", {0.5f, 2.f}, {.at = {0.f, 1.f}, .parent = &hero->transform()});
+    GameObject* enemy = MakeCircle("enemy", 0.5f, {.at = {3.f, 3.f}});
+    harness.Step();
+    EXPECT_EQ(sword->GetComponent<Collider2D>()->attachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(Enters(hero).count(), 0) << "hero and sword share a body";
+
+    Teleport(hero, {3.f, 1.f});  // the sword now reaches the enemy, the hero itself does not
+    harness.Step();
+    EXPECT_EQ(Enters(sword).others, std::vector<std::string>{"enemy"});
+    EXPECT_EQ(Enters(hero).count(), 0);
+    EXPECT_EQ(Enters(enemy).others, std::vector<std::string>{"sword"});
+}
+
+TEST(TriggerContact, ABodyAddedOrRemovedLaterTakesItsCollidersAlong) {
+    Harness harness;
+    GameObject* thing = MakeCircle("thing", 0.5f, {.at = {0.f, 0.f}});
+    GameObject* wall = MakeBox("wall", {1.f, 1.f}, {.at = {0.5f, 0.f}});
+    harness.Step(2);
+    EXPECT_EQ(Enters(thing).count(), 0) << "two static colliders never meet";
+
+    auto* body = thing->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(thing->GetComponent<Collider2D>()->attachedRigidbody(), body);
+    harness.Step();
+    EXPECT_EQ(Enters(thing).others, std::vector<std::string>{"wall"});
+
+    body->SetEnabled(false);
+    EXPECT_EQ(thing->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.f, 0.f}, 0.1f), thing->GetComponent<Collider2D>()) << "still in the world";
+    harness.Step();
+    EXPECT_EQ(Enters(wall).count(), 1);
+}
