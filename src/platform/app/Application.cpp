@@ -50,6 +50,7 @@ const std::string& Application::FatalMessage() { return g_fatal; }
 const AppOptions& Application::Options() { return g_options; }
 
 int Application::Run(int argc, char** argv, const GameHooks& hooks) {
+    const auto processStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = ParseCommandLine(args, error);
@@ -161,7 +162,9 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
                 last = now;
             }
             engine.Step(dt);
-            ++frames;
+            if (++frames == 1 && window)
+                Log::Info("first frame presented {:.0f} ms after start",
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count());
         }
         if (!o.screenshot.empty()) {
             std::string why;

@@ -1,5 +1,7 @@
 #include "platform/render/SdlGraphics.h"
 
+#include <chrono>
+
 #include "platform/render/ArtCache.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/TextRenderer.h"
@@ -78,6 +80,7 @@ void SdlGraphics::SetArtCache(ArtCache& art) {
 
 void SdlGraphics::BeginFrame() {
     ++frame_;
+    rasterMsThisFrame_ = 0.0;
     // Sizes seen only in passing (tweens) are forgotten now and then.
     if (sightings_.size() > 4096) std::erase_if(sightings_, [this](const auto& s) { return s.second.lastFrame + 1 < frame_; });
     artTextures_.NextFrame();
@@ -120,10 +123,16 @@ SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& dra
     std::string key = fmt::format("{}|{}|{}|{}|{}x{}{}", path, draw.skin, draw.layer, draw.grey ? 1 : 0, width, height,
                                   mirrored ? "|m" : "");
     if (SDL_Texture* t = artTextures_.Find(key)) return t;
+    // New art is rasterised within a time budget per frame; what does not fit waits for the next
+    // frame (drawn as nothing until then), so a screen full of new art never stalls one frame.
+    if (rasterMsThisFrame_ >= kRasterBudgetMs) return nullptr;
+    auto started = std::chrono::steady_clock::now();
     RgbaImage image = art_->Rasterize({path, draw.skin, draw.layer, width, height, draw.grey});
     if (mirrored) image.MirrorX();
     ++stats_.artUploads;
-    return artTextures_.Insert(key, Upload(image), image.byteSize());
+    SDL_Texture* texture = artTextures_.Insert(key, Upload(image), image.byteSize());
+    rasterMsThisFrame_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return texture;
 }
 
 SDL_Texture* SdlGraphics::SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored) {

@@ -101,6 +101,8 @@ private:
         int frames;  // consecutive frames this exact size was drawn
     };
     std::unordered_map<std::string, Sighting> sightings_;
+    static constexpr double kRasterBudgetMs = 12.0;
+    double rasterMsThisFrame_ = 0.0;
 };
 
 }  // namespace platform
