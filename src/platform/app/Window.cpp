@@ -1,5 +1,7 @@
 #include "platform/app/Window.h"
 
+#include "platform/device/Screen.h"
+
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
@@ -97,6 +99,7 @@ bool Window::Create() {
     }
     graphics_ = std::make_unique<SdlGraphics>(renderer_);
     graphics_->SetScreenSize({float(pixelW_), float(pixelH_)});
+    Screen::SetWindowSize(pixelW_, pixelH_);
     Log::Info("window {}×{} pixels, renderer {}", pixelW_, pixelH_, rendererName_);
     return true;
 }
@@ -119,6 +122,7 @@ bool Window::MakeTarget() {
     pixelW_ = w;
     pixelH_ = h;
     if (graphics_) graphics_->SetScreenSize({float(w), float(h)});
+    Screen::SetWindowSize(w, h);
     return true;
 }
 
