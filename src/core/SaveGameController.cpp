@@ -1,0 +1,108 @@
+#include "core/SaveGameController.h"
+
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "core/IntArrayPrefs.h"
+#include "core/JsonHelper.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/util/Log.h"
+
+#include <algorithm>
+
+using platform::Log;
+using platform::PlayerPrefs;
+
+namespace {
+
+constexpr const char* kListMissionSystem = "ListMissionSystem";
+constexpr const char* kListHeroInfo = "ListHeroInfo";
+constexpr const char* kListHeroBattle = "listHeroBattle";
+
+// PlayerPrefs answers the default for a value of the other kind; asking with two different
+// defaults tells "holds this kind" from "holds the other kind".
+bool HoldsInt(const std::string& key) { return PlayerPrefs::GetInt(key, 0) == PlayerPrefs::GetInt(key, 1); }
+bool HoldsString(const std::string& key) { return PlayerPrefs::GetString(key, "") == PlayerPrefs::GetString(key, "?"); }
+
+void LoadInt(const std::string& key, int& field) {
+    if (!PlayerPrefs::HasKey(key)) return;
+    if (!HoldsInt(key)) {
+        Log::Error("stored {} holds text where a whole number belongs; keeping the current value {}", key, field);
+        return;
+    }
+    field = PlayerPrefs::GetInt(key);
+}
+
+// Shorter arrays are refused because every user indexes the field up to its full length; a longer
+// one (a later version with more heroes, say) gives what fits.
+void LoadIntArray(const std::string& key, std::span<int> field) {
+    if (!PlayerPrefs::HasKey(key)) return;
+    std::vector<int> stored = IntArrayPrefs::Read(key);
+    if (stored.size() < field.size()) {
+        Log::Warning("stored {} has {} entries where {} are needed; keeping the current values", key, stored.size(),
+                     field.size());
+        return;
+    }
+    if (stored.size() > field.size())
+        Log::Warning("stored {} has {} entries; the game uses the first {} and drops the rest", key, stored.size(),
+                     field.size());
+    std::copy_n(stored.begin(), field.size(), field.begin());
+}
+
+template <class T> void LoadList(const std::string& key, std::vector<T>& field) {
+    if (!PlayerPrefs::HasKey(key)) return;
+    if (!HoldsString(key)) {
+        Log::Error("stored {} holds a number where a JSON list belongs; keeping the current list", key);
+        return;
+    }
+    std::string error;
+    auto list = JsonHelper::FromJson<T>(PlayerPrefs::GetString(key), &error);
+    if (!list) {
+        Log::Error("stored {} is not a readable list ({}); keeping the current list of {} entries", key, error,
+                   field.size());
+        return;
+    }
+    field = std::move(*list);
+}
+
+}  // namespace
+
+bool SaveGameController::SaveGame() {
+    for (const auto& stored : GameManager::StoredInts()) PlayerPrefs::SetInt(std::string(stored.key), *stored.field);
+    // Store() can only refuse a write once the store can; the save goes on with the next key either way.
+    for (const auto& stored : GameManager::StoredIntArrays())
+        IntArrayPrefs::Store(std::string(stored.key), stored.field);
+    PlayerPrefs::SetString(kListMissionSystem, JsonHelper::ToJson(DataController::ListMissionSystem, true));
+    PlayerPrefs::SetString(kListHeroInfo, JsonHelper::ToJson(DataController::ListHeroInfo, true));
+    PlayerPrefs::SetString(kListHeroBattle, JsonHelper::ToJson(GameManager::listHeroBattle, true));
+    lastSaveFailed_ = !PlayerPrefs::Save();
+    return !lastSaveFailed_;
+}
+
+void SaveGameController::LoadGame() {
+    for (const auto& stored : GameManager::StoredInts()) LoadInt(std::string(stored.key), *stored.field);
+    for (const auto& stored : GameManager::StoredIntArrays()) LoadIntArray(std::string(stored.key), stored.field);
+    LoadList(kListMissionSystem, DataController::ListMissionSystem);
+    LoadList(kListHeroInfo, DataController::ListHeroInfo);
+    LoadList(kListHeroBattle, GameManager::listHeroBattle);
+}
+
+std::string SaveGameController::SaveProblem() {
+    std::string problem = PlayerPrefs::StoreProblem();
+    if (!problem.empty()) return problem;
+    if (lastSaveFailed_) return "the last save did not reach the disk; the game tries again at the next save";
+    return {};
+}
+
+bool SaveGameController::BeforeAwake() {
+    bool kept = Persistent::BeforeAwake();
+    LoadGame();
+    return kept;
+}
+
+void SaveGameController::Start() {
+    if (onFirstActive) onFirstActive();
+}
+
+void SaveGameController::OnApplicationPause(bool /*paused*/) { SaveGame(); }
+
+void SaveGameController::OnApplicationQuit() { SaveGame(); }
