@@ -3,17 +3,20 @@
 #include <cassert>
 
 CsvGrid::CsvGrid(int columns, int rows)
-    : columns_(columns < 0 ? 0 : columns), rows_(rows < 0 ? 0 : rows),
-      cells_(static_cast<size_t>(columns_) * static_cast<size_t>(rows_)) {}
+    : columns_(columns < 0 ? 0 : columns), rows_(rows < 0 ? 0 : rows), rowsCells_(static_cast<size_t>(rows_)) {}
 
 const std::string* CsvGrid::cell(int column, int row) const {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return nullptr;
-    const auto& c = cells_[static_cast<size_t>(row) * columns_ + column];
+    const auto& cells = rowsCells_[static_cast<size_t>(row)];
+    if (static_cast<size_t>(column) >= cells.size()) return nullptr;
+    const auto& c = cells[static_cast<size_t>(column)];
     return c ? &*c : nullptr;
 }
 
 void CsvGrid::Set(int column, int row, std::string text) {
     assert(column >= 0 && row >= 0 && column < columns_ && row < rows_);
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
-    cells_[static_cast<size_t>(row) * columns_ + column] = std::move(text);
+    auto& cells = rowsCells_[static_cast<size_t>(row)];
+    if (static_cast<size_t>(column) >= cells.size()) cells.resize(static_cast<size_t>(column) + 1);
+    cells[static_cast<size_t>(column)] = std::move(text);
 }

@@ -23,5 +23,7 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::optional<std::string>> cells_;  // row-major: row * columns_ + column
+    // Kept per row, each row only as long as the fields it holds: a text of a few long lines and
+    // many short ones costs what it holds, not columns × rows.
+    std::vector<std::vector<std::optional<std::string>>> rowsCells_;
 };

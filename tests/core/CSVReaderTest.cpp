@@ -301,3 +301,14 @@ TEST(CSVReader, AFailedLoadSaysInTheLogWhereTheTableIsWrong) {
     Log::SetQuiet(false);
     EXPECT_TRUE(logged);
 }
+
+TEST(CSVReader, AWideLineOverManyShortOnesCostsOnlyWhatTheTextHolds) {
+    // One line of 16,000 commas over 16,000 empty lines once asked for a dense 16,001 × 16,002 grid.
+    std::string text(16000, ',');
+    text += std::string(16000, '\n');
+    CsvGrid grid = CSVReader::SplitCsvGrid(text);
+    EXPECT_EQ(grid.columnCount(), 16001);
+    EXPECT_EQ(grid.rowCount(), 16002);
+    EXPECT_NE(grid.cell(15999, 0), nullptr);
+    EXPECT_EQ(grid.cell(5, 100), nullptr);
+}

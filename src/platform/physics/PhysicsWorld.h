@@ -63,13 +63,13 @@ private:
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     struct Pose {
         float x = 0.f, y = 0.f, rotation = 0.f;
-        bool operator==(const Pose& o) const { return Same(x, o.x) & Same(y, o.y) & Same(rotation, o.rotation); }
+        bool operator==(const Pose& o) const { return Same(x, o.x) && Same(y, o.y) && Same(rotation, o.rotation); }
     };
     struct ShapeInputs {
         float scaleX = 0.f, scaleY = 0.f, offsetX = 0.f, offsetY = 0.f, width = 0.f, height = 0.f;
         bool operator==(const ShapeInputs& o) const {
-            return Same(scaleX, o.scaleX) & Same(scaleY, o.scaleY) & Same(offsetX, o.offsetX) &
-                   Same(offsetY, o.offsetY) & Same(width, o.width) & Same(height, o.height);
+            return Same(scaleX, o.scaleX) && Same(scaleY, o.scaleY) && Same(offsetX, o.offsetX) &&
+                   Same(offsetY, o.offsetY) && Same(width, o.width) && Same(height, o.height);
         }
     };
     // The shape in its body's frame: centre, angle (radians), half extents (a circle: radius twice).
