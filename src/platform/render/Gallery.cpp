@@ -1,5 +1,7 @@
 #include "platform/render/Gallery.h"
 
+#include "platform/ui/GalleryWidgets.h"
+
 #include "platform/render/ArtCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ReferenceFit.h"
@@ -60,6 +62,9 @@ void Gallery::Register() {
         eye->transform().localPosition = {0.f, 0.f, -10.f};
         eye->AddComponent<Camera>();
         GameObject::Create("Gallery")->AddComponent<Gallery>();
+        GameObject* widgets = GameObject::Create("GalleryWidgets");
+        widgets->AddComponent<GalleryWidgets>();
+        widgets->SetActive(false);
     });
 }
 
@@ -91,7 +96,12 @@ void Gallery::Start() {
 void Gallery::Update() {
     time_ += Time::deltaTime;
     ApplyPoses();
+    // The last page shows the interface widgets instead of art.
+    if (!widgets_) widgets_ = Ref<GameObject>(GameObject::Find("GalleryWidgets", true));
+    if (widgets_) widgets_->SetActive(showingWidgets());
 }
+
+bool Gallery::showingWidgets() const { return page() == pageCount() - 1; }
 
 void Gallery::ApplyPoses() {
     for (auto& c : characters_) {
@@ -117,7 +127,7 @@ void Gallery::OnDisable() {
 
 int Gallery::pageCount() const {
     int perPage = kGridColumns * kGridRows;
-    return std::max(1, (static_cast<int>(art_.size()) + perPage - 1) / perPage);
+    return std::max(1, (static_cast<int>(art_.size()) + perPage - 1) / perPage) + 1;  // + the widgets page
 }
 
 int Gallery::page() const { return static_cast<int>(time_ / kPageSeconds) % pageCount(); }
@@ -150,7 +160,7 @@ void Gallery::DrawOverlay(Graphics& graphics) {
     small.color = Color::Hex(0xd8d0e8);
     graphics.DrawText(fmt::format("English: Start · Heroes · Shop      {:.1f} s", time_), box(40, 182, 1000, 40), small);
 
-    DrawArtGrid(graphics, box(20, kGridTop, 1040, 1920 - kGridTop - 16), fit.scale);
+    if (!showingWidgets()) DrawArtGrid(graphics, box(20, kGridTop, 1040, 1920 - kGridTop - 16), fit.scale);
 }
 
 void Gallery::DrawArtGrid(Graphics& graphics, RectF area, float scale) {

@@ -34,9 +34,12 @@ public:
     // The art grid's current page (0-based) and the number of pages.
     int page() const;
     int pageCount() const;
+    // The last page shows the interface widgets.
+    bool showingWidgets() const;
     const std::vector<std::string>& art() const { return art_; }
 
 private:
+    Ref<GameObject> widgets_;
     // Moves every character on to the pose its clock has reached.
     void ApplyPoses();
     void DrawOverlay(Graphics& graphics);
