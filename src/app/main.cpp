@@ -1,14 +1,51 @@
 // Hero Chain's entry point: the engine's application runs the game's start-up.
+//
+// The game's scenes register themselves when the program loads (the start-up scene, "Loading",
+// "Main", "GamePlay", "Tutorial"); the app has set up the data folder, the log, the audio device
+// and the synthesised sounds before `start` runs, and saves through the game's quit hooks after
+// the last frame. Here: the store, the texts, the development switch, and the first scene.
+#include "core/StateDump.h"
+#include "core/TestGame.h"
 #include "platform/app/Application.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/device/Device.h"
+#include "platform/i18n/Localization.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/util/Log.h"
+#include "services/StartupScene.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string StartGame(const platform::AppOptions& options) {
+    using platform::Log;
+
+    // A store that cannot be saved still holds the progress in memory: the store logs why, and the
+    // title screen tells the player.
+    platform::PlayerPrefs::OpenDefault();
+
+    if (!platform::Localization::LoadFrom(platform::Paths::AssetsDir() / "i18n"))
+        Log::Error("no texts could be loaded from {}; the screens show term keys",
+                   (platform::Paths::AssetsDir() / "i18n").string());
+
+    // --lang stands in for the device's language, which the start-up scene reads.
+    if (!options.lang.empty()) {
+        auto languages = platform::Localization::Languages();
+        if (std::find(languages.begin(), languages.end(), options.lang) == languages.end())
+            Log::Warning("--lang {}: the game has no such language; it starts in English", options.lang);
+        platform::Device::Override({.systemLanguage = options.lang});
+    }
+
+    TestGame::testGameAllowed = options.testGame;
+    return StartupScene::kName;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     platform::GameHooks hooks;
-    hooks.start = [](const platform::AppOptions&) {
-        // Until the start-up scene exists: an empty scene.
-        platform::SceneManager::Register("Empty", [] { platform::GameObject::Create("Empty"); });
-        return std::string("Empty");
-    };
+    hooks.start = StartGame;
+    hooks.dumpState = DumpStateJson;
     return platform::Application::Run(argc, argv, hooks);
 }

@@ -174,7 +174,7 @@ void Engine::ActivateTree(GameObject& object, bool root) {
         }
         if (c->alive() && c->enabled_ && object.activeInHierarchy()) EnableComponent(c);
     }
-    for (auto& m : modules_) m->OnObjectActiveChanged(object, true);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectActiveChanged(object, true);
     auto children = object.transform_.children_;
     for (Transform* child : children) ActivateTree(child->gameObject(), false);
 }
@@ -187,7 +187,7 @@ void Engine::DeactivateTree(GameObject& object, bool root) {
         DisableComponent(c);
         StopRoutinesOf(c);
     }
-    for (auto& m : modules_) m->OnObjectActiveChanged(object, false);
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectActiveChanged(object, false);
     auto children = object.transform_.children_;
     for (Transform* child : children) DeactivateTree(child->gameObject(), false);
 }
@@ -258,7 +258,7 @@ void Engine::DestroyTree(GameObject& object) {
             }
         }
     for (GameObject* o : tree) {
-        for (auto& m : modules_) m->OnObjectDestroyed(*o);
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectDestroyed(*o);
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
     }
@@ -509,7 +509,8 @@ void Engine::Step(float realDeltaTime) {
     Time::timeSinceLevelLoad += Time::deltaTime;
     ++Time::frameCount;
 
-    for (auto& m : modules_) m->PollEvents();                  // 1
+    // Index loops throughout: a handler may create a module (its first tween, say) mid-walk.
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->PollEvents();  // 1
     MergePendingObjects();
     RunStarts();                                                 // 2
     RunUpdates(false);                                           // 3

@@ -1,4 +1,5 @@
 #include "platform/app/Harness.h"
+#include "platform/input/Gestures.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -220,4 +221,19 @@ TEST(Resources, AnUnknownPathReturnsNoneAndLogsThePath) {
     EXPECT_EQ(Resources::Instantiate("Enemies/Monster_Nobody"), nullptr);
     EXPECT_TRUE(Log::CapturedContains("Enemies/Monster_Nobody"));
     Log::StopCapture();
+}
+
+namespace {
+struct LateModule : EngineModule {
+    explicit LateModule(Engine&) {}
+};
+}  // namespace
+
+TEST(Engine, AModuleCreatedInsideAnInputHandlerIsSafe) {
+    Harness harness;
+    int id = Gestures::Subscribe(GestureKind::TouchDown, [](const Gesture&) { Engine::Current().Module<LateModule>(); });
+    Gestures::QueueTap({100.f, 100.f});
+    harness.Step(3);
+    EXPECT_NE(harness.engine().FindModule<LateModule>(), nullptr);
+    Gestures::Unsubscribe(id);
 }

@@ -1,0 +1,84 @@
+#include "core/TitleScreen.h"
+
+#include "core/CSVReader.h"
+#include "core/LoadDataStartGame.h"
+#include "core/SaveGameController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+using platform::Color;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+namespace ui = platform::ui;
+
+namespace {
+
+// Layout in canvas units (1080 × 1920, y up, from the centre).
+constexpr platform::Vector2 kLogoAt{0.f, 430.f};
+constexpr platform::Vector2 kLogoSize{900.f, 360.f};
+constexpr platform::Vector2 kStartAt{0.f, -520.f};
+constexpr platform::Vector2 kStartSize{600.f, 200.f};
+constexpr float kStartFont = 84.f;
+constexpr platform::Vector2 kErrorAt{0.f, -420.f};
+constexpr platform::Vector2 kErrorSize{960.f, 620.f};
+constexpr float kErrorFont = 40.f;
+constexpr float kErrorMargin = 48.f;
+constexpr platform::Vector2 kBannerSize{1000.f, 150.f};
+constexpr float kBannerTop = -80.f;  // from the top edge
+constexpr float kBannerFont = 34.f;
+constexpr float kBannerMargin = 24.f;
+
+constexpr Color kErrorRed = Color::Hex(0xc62828, 0.95f);
+constexpr Color kBannerShade = Color::Hex(0x1a1020, 0.85f);
+
+}  // namespace
+
+void TitleScreen::Awake() {
+    platform::Transform& root = transform();
+    Image* background = ui::MakeImage(root, "TitleBackground", "UI/TitleBackground", {}, {});
+    background->gameObject().GetComponent<RectTransform>()->SetStretch();
+    background->raycastTarget = false;
+    ui::MakeImage(root, "Logo", "UI/Logo", kLogoAt, kLogoSize)->raycastTarget = false;
+
+    if (CSVReader::loadError) BuildDataError(CSVReader::loadError->Describe());
+    else BuildStartButton();
+
+    if (std::string problem = SaveGameController::SaveProblem(); !problem.empty()) BuildSaveBanner(problem);
+}
+
+void TitleScreen::BuildStartButton() {
+    platform::Ref<LoadDataStartGame> target = loadData;
+    startButton = ui::MakeButton(transform(), "OnclickStart", "UI/ButtonStart", kStartAt, kStartSize,
+                                 [target] {
+                                     if (target) target->OnclickStart();
+                                 },
+                                 "UIText/Start", kStartFont);
+}
+
+void TitleScreen::BuildDataError(const std::string& where) {
+    Image* panel = ui::MakeImage(transform(), "DataError", "", kErrorAt, kErrorSize);
+    panel->color = kErrorRed;
+    Text* message = ui::MakeText(panel->transform(), "Message", "UIText/DataError", {}, kErrorSize, kErrorFont);
+    message->args = {where};
+    message->gameObject().GetComponent<RectTransform>()->SetStretch(kErrorMargin, kErrorMargin, kErrorMargin,
+                                                                     kErrorMargin);
+    errorPanel = &panel->gameObject();
+}
+
+void TitleScreen::BuildSaveBanner(const std::string& problem) {
+    platform::GameObject* banner = ui::MakeRect(transform(), "SaveProblem", {}, kBannerSize);
+    banner->GetComponent<RectTransform>()->SetAnchor({0.5f, 1.f}, {0.f, kBannerTop}, kBannerSize);
+    auto* shade = banner->AddComponent<Image>();
+    shade->color = kBannerShade;
+    shade->raycastTarget = false;
+    Text* message = ui::MakeText(banner->transform(), "Message", "UIText/SaveProblem", {}, kBannerSize, kBannerFont);
+    message->args = {problem};
+    message->gameObject().GetComponent<RectTransform>()->SetStretch(kBannerMargin, kBannerMargin / 2, kBannerMargin,
+                                                                     kBannerMargin / 2);
+    saveBanner = banner;
+}

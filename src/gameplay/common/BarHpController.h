@@ -1,0 +1,35 @@
+#pragma once
+// The thin health bar over a character, hero or enemy. It is hidden until the character takes a
+// hit and hides itself again 5 seconds after the latest one.
+//
+// The bar is drawn in the world, above the character: `barHP` is the object shown and hidden (a
+// track and a fill sprite under it), `clipHP` the fill. The fill is a sprite scaled along x from
+// the track's left end, tinted from green (full) through yellow to red (empty). Health above the
+// maximum (a hero can be "healed" by a hit weaker than its armour) shows a full bar.
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+class BarHpController : public platform::Component {
+public:
+    static constexpr float kShowSeconds = 5.f;
+
+    float HpMax = 0.f;
+    platform::Ref<platform::GameObject> barHP;        // configured: shown and hidden
+    platform::Ref<platform::SpriteRenderer> clipHP;   // configured: the fill
+    float fillWidth = 1.f;                            // configured: world width of a full fill
+
+    void SetHpMax(float hpMax);
+    void SetClipHp(float currentHP);
+    void ShowBar();
+    void HideBarHP();
+
+    // What the bar shows now, 0 … 1.
+    float fillAmount() const { return fill_; }
+    bool shown() const;
+
+    void Awake() override;
+
+private:
+    float fill_ = 1.f;
+};

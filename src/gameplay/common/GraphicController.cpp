@@ -1,0 +1,53 @@
+#include "gameplay/common/GraphicController.h"
+
+#include "platform/scene/GameObject.h"
+
+#include <iterator>
+
+namespace {
+
+struct Walk {
+    const char* animation;
+    bool mirrored;
+};
+// By animation index of the four directions (see Directions).
+constexpr Walk kWalks[] = {{"move_C", false}, {"move_A", false}, {"move_B", true}, {"move_B", false}};
+
+constexpr int kBlurSteps = 30;
+constexpr float kBlurStep = 0.025f;
+constexpr float kBlurWait = 0.1f;
+
+}  // namespace
+
+void GraphicController::Awake() {
+    if (!skeleton) skeleton = GetComponent<platform::SkeletonAnimation>();
+}
+
+void GraphicController::SetGraphic(int idDir) {
+    if (idDir < 0 || idDir >= static_cast<int>(std::size(kWalks))) return;
+    const Walk& walk = kWalks[idDir];
+    SetAnim(walk.animation, true);
+    if (skeleton) skeleton->flipX = walk.mirrored;
+}
+
+void GraphicController::SetAnim(const std::string& nameAnim, bool loop) {
+    if (!skeleton) return;
+    if (skeleton->AnimationName() != nameAnim) skeleton->SetAnimation(0, nameAnim, loop);
+}
+
+void GraphicController::MakeBlur() { StartRoutine(RunBlur()); }
+
+platform::Routine GraphicController::RunBlur() {
+    for (int i = 0; i < kBlurSteps; ++i) {
+        numberBlur += kBlurStep;
+        if (skeleton) skeleton->color.a = numberBlur;
+        co_await platform::Wait(kBlurWait);
+    }
+    if (skeleton) skeleton->color.a = 1.f;
+}
+
+void GraphicController::LateUpdate() {
+    platform::Transform& t = transform();
+    float parentDepth = t.parent() ? t.parent()->position().z : 0.f;
+    t.localPosition.z = t.position().y * kDepthPerUnit - parentDepth;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The fighting side of one hero of the chain, and the base class of the ten hero kinds.
+//
+// Every frame a hero looks for enemies (objects on the physics layer "Enemy") from a point 0.3 above
+// its feet: in the front mode (`isAtkFront`) a circle of `radius` swept `distance` ahead along its
+// facing `dir`, in the around mode a circle of `radius` around it (with `noAtkAfter`, enemies behind
+// it do not count). When one is found and `timeAtk` seconds have passed since its last attack, it
+// runs the kind's Attack(). It takes damage through twice its armour and an optional shield, heals,
+// carries timed buffs and dies, which either shortens the chain or, for the leader, loses the stage.
+//
+// Configured on the hero templates: id, isAtkFront, noAtkAfter, bulletSpeed, isHead, effAttack.
+// SetData gives the stats; the chain controller sets swipeHero and posList. `dir` is kept by the
+// hero's MovePart. Damage values are whole numbers held in floats.
+#include "platform/math/Vector2.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
+#include <vector>
+
+class BarHpController;
+class MovePart;
+class SwipeHeroes;
+
+class HeroesController : public platform::Component {
+public:
+    // Names of the scheduled buff ends.
+    static constexpr const char* kEndBuffAtkSpeed = "EndBuffAtkSpeed";
+    static constexpr const char* kEndArmor = "EndArmor";
+    static constexpr const char* kEndDamage = "EndDamage";
+    static constexpr float kBuffSeconds = 8.f;   // armour and damage buffs
+    static constexpr float kStartTimer = 4.f;    // crrTime of a new hero
+    static constexpr float kSearchLift = 0.3f;   // the search starts this far above the hero's position
+
+    int id = 0;                 // configured
+    bool isAtkFront = false;    // configured
+    bool noAtkAfter = false;    // configured
+    int quality = 0;
+    float bulletSpeed = 0.f;    // configured base force of the projectile
+    float damage = 0.f;
+    float crrDamage = 0.f;
+    float damageSkill = 0.f;
+    float armor = 0.f;
+    float crrArmor = 0.f;
+    float crrTime = kStartTimer;
+    float timeAtk = 0.f;
+    float crrTimeAtk = 0.f;
+    float healthMax = 0.f;
+    float currentHealth = 0.f;
+    float healthShield = 0.f;
+    float radius = 0.f;
+    float distance = 0.f;
+    bool isDeath = false;
+    bool isHead = false;        // configured: true on the leader templates
+    bool isShield = false;
+    platform::Ref<platform::GameObject> trans;
+    std::string effAttack;      // configured: template path of the kind's attack effect or projectile
+    platform::Vector2 dir{0.f, -1.f};
+    platform::Ref<::MovePart> MovePart;  // not looked up on a leader
+    // The around query of the last frame (refreshed each frame before any attack runs).
+    std::vector<platform::Ref<platform::Collider2D>> hit;
+    // The front query of the last frame: the first enemy ahead, or none.
+    platform::Ref<platform::Collider2D> hit2;
+    platform::Ref<BarHpController> barHp;
+    platform::Ref<SwipeHeroes> swipeHero;
+    // The enemies chosen for the current attack in the around mode with noAtkAfter.
+    std::vector<platform::Ref<platform::GameObject>> listEnemies;
+    int posList = 0;
+    platform::Ref<platform::GameObject> _shield;
+
+    int Id() const { return id; }
+
+    // The stats from the stat calculator; damage is truncated to a whole number, the projectile
+    // force raised by percentSpeedBullet percent (once per call: call it once per hero).
+    void SetData(float _healthMax, float _damage, float _armor, float _timeAtk, float _radius, float _distance,
+                 float _damageSkill, float percentSpeedBullet, int _quality);
+
+    // ---- the kind's operations (the base class does nothing) ----------------------------------
+    virtual void Attack() {}
+    virtual void Skill() {}
+    virtual void ExplodeWhenDeath() {}
+
+    // The leader's skill, if the hero is alive.
+    void ShowSkill();
+
+    // ---- damage, healing and buffs ------------------------------------------------------------
+    // A hit from an enemy: the damage less twice the armour, truncated, with no lower bound (a hit
+    // weaker than twice the armour heals, even above the maximum). A shield takes it all instead;
+    // damage beyond the shield is lost.
+    void get_hitEnemy(float _damage);
+    void Buff(int _hpBuff, bool isEff);
+    // Heals up to the maximum; with isEff the heal sparkles show.
+    void SetBarHp(int _hpBuff, bool isEff);
+    void InstanceEffHp();
+    // Raises (or renews with full points) the shield and its bubble.
+    void BuffShield(float _hpShield);
+    void BreakShield();
+    // Halves the attack time for _time seconds; a renewal restarts the time.
+    void BuffAtkSpeed(float _time);
+    void EndBuffAtkSpeed();
+    // Armour + _armorBuff for 8 seconds, counted from the first of overlapping buffs.
+    void BuffArmor(float _armorBuff);
+    void EndArmor();
+    // Damage + percent of the base damage for 8 seconds, counted from the first of overlapping buffs.
+    void BuffAttackPecent(float percent);
+    void EndDamage();
+
+    // ---- death --------------------------------------------------------------------------------
+    // Dies, unless the stage is won (the chain only turns) or a shield is up (the shield breaks and,
+    // at a wall, the chain turns). A dead leader loses the stage and is deactivated; a dead tail hero
+    // leaves the chain and is destroyed.
+    void Death(bool isWall);
+    // The leader biting its own tail: the touched hero and all behind it leave the chain.
+    void CutTail(::MovePart* _movePart);
+    // "HeroesKiller" with (id, this hero's object).
+    void SendEventDeath();
+
+    void Awake() override;
+    void Update() override;
+
+protected:
+    // The target search and attack timer of one frame (Update runs it).
+    void SearchAndAttack(float deltaTime);
+
+private:
+    bool IsAhead(const platform::GameObject& enemy) const;
+    std::vector<platform::Collider2D*> found_;  // scratch for the around query, reused every frame
+};

@@ -1,0 +1,119 @@
+#pragma once
+// The player's chain of heroes: it builds the chain when the stage starts, steers it on swipes,
+// arrow keys and the on-screen arrow buttons, moves it every frame, and grows and shrinks it as
+// heroes join, die and are cut off.
+//
+// Conventions:
+// - `listPart[0]` is the leader for the whole stage; it is never removed (its death ends the stage).
+//   Every tail hero's `posList` equals its index in `listPart`.
+// - The chain moves on a grid of four directions (see Directions) at the global `GameManager::speed`,
+//   in world units per second. Only quarter turns are taken; each drops the leader's position as a
+//   way-point into every follower (see MovePart). Followers keep about 1.25 apart by a per-frame
+//   speed correction (Getspeed).
+// - Steering works only while `GameManager::tutorial` ≠ 0 (the first-play tutorial turns the chain
+//   itself through MoveFollowDir) and, for swipes and buttons, until the stage is lost (`isStop`).
+//
+// It lives on the stage object with UIGamePlay (the HUD) and SetDataHeroes (the stat calculator),
+// which it finds there when it is created. Sources: SwipeHeroes.cpp (the chain: building, growing,
+// shrinking, losing) and SwipeHeroesSteering.cpp (input, turning, moving).
+#include "platform/input/Gestures.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/CameraFollow.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class HeroesController;
+class MovePart;
+class SetDataHeroes;
+class UIGamePlay;
+
+class SwipeHeroes : public platform::Component {
+public:
+    static constexpr float kClickInterval = 0.05f;  // seconds between two steering requests
+    static constexpr float kSpacingFar = 1.3f;      // followers farther than this catch up
+    static constexpr float kSpacingNear = 1.22f;    // followers nearer than this fall back
+    static constexpr float kSpacingGain = 0.0625f;  // catch-up per frame at twice the spacing
+    static constexpr float kBounceVertical = 0.15f;    // push back from a wall met moving up or down
+    static constexpr float kBounceHorizontal = 0.2f;   // push back from a wall met moving sideways
+    static constexpr float kBaseShield = 50.f;
+    static constexpr int kShieldSupportItem = 5;    // levelItemSupport entry added to the shield
+
+    bool isStop = false;
+    float timeClick = 0.f;
+    float hpShield = kBaseShield;
+    std::string strDir = "Down";
+    std::string strDirOld = "Down";
+    platform::Vector2 posHead{};
+    platform::Ref<platform::GameObject> posLeader;
+    float distanceHero = 1.25f;
+    std::vector<platform::Ref<MovePart>> listPart;
+    platform::Ref<platform::CameraFollow> _cam;  // configured
+    platform::Ref<UIGamePlay> _UIGamePlay;
+    platform::Ref<SetDataHeroes> setDataHr;
+    platform::Ref<HeroesController> heroConLeader;
+    // The skill button (UISkillController) joins here with the skills.
+    std::array<std::string, 10> nameHero{"Hero_Ahelaza", "Hero_Kai",  "Hero_Semu", "Hero_Trent", "Hero_Hawk",
+                                         "Hero_Taz",     "Hero_Poet", "Hero_Yoi",  "Hero_Leoka", "Hero_Helena"};
+    platform::Vector2 dir{0.f, -1.f};
+    bool isStart = false;
+    bool isSlow = false;
+
+    // ---- the chain (SwipeHeroes.cpp) ------------------------------------------------------------
+    void SpawnHero();
+    void SpawnHeroLeader();
+    // Appends hero idHr one spacing behind the last part; a full chain (maxHeroBattle) refuses silently.
+    void SpawnHeroTail(int idHr);
+    void SetDataHero(HeroesController* _heroCon, int _idHr);
+    bool checkBuffHp() const;
+    bool checkBuffAtkSpeed() const;
+    void checkBuffShield(HeroesController* _hero);
+    // A tail hero died: the heroes behind it move up one place. A part not in the chain is ignored.
+    void RemoveList(MovePart* obj);
+    // The leader bit the chain at obj: obj and every hero behind it leave (last first), each sending
+    // its death event but without dying (no death effects). A part not in the chain is ignored.
+    void RemoveListTail(MovePart* obj);
+    // The leader died: steering stops, the tail dies (a shielded hero only loses its shield), the
+    // HUD starts the lose flow.
+    void Lose();
+
+    // ---- steering and moving (SwipeHeroesSteering.cpp) -------------------------------------------
+    void On_SwipeStart(const platform::Gesture& gesture);
+    void On_Swipe(const platform::Gesture& gesture);
+    void On_SwipeEnd(const platform::Gesture& gesture);
+    void On_Double(const platform::Gesture& gesture);
+    void checkMove();
+    // True when strDir must be refused against strDirOld; a diagonal name is rewritten to its part
+    // across the current direction.
+    bool checkDir();
+    void MoveFollowDir(const std::string& _strDirOld);
+    void MoveAllPart(platform::Vector2 pos, platform::Vector2 direction);
+    void OnclickArrowMove(int idDir);
+    // The leader's skill (a double tap or the skill button).
+    void OnclickSkill();
+    // A shielded leader at a wall, or any would-be death after a win: the leader steps back and the
+    // chain turns towards the middle of the map.
+    void ChangeDirection();
+    void MoveListPart();
+    // The step of follower `index` this frame: `step` corrected by a fixed amount per frame towards
+    // the spacing band.
+    float Getspeed(const platform::GameObject& trans, int index, float step) const;
+
+    MovePart* Leader() const;
+    int Count() const { return static_cast<int>(listPart.size()); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    int IndexOf(const MovePart* part) const;
+    void SetCount();
+    void Turn(std::string_view name);
+    std::vector<int> subscriptions_;
+};

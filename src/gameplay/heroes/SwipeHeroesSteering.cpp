@@ -1,0 +1,218 @@
+// Steering and moving the chain: gestures, arrow keys and buttons, the quarter-turn rule, turning,
+// the wall bounce and the per-frame move with its spacing correction.
+#include "core/GameManager.h"
+#include "gameplay/common/Directions.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/heroes/HeroesController.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+#include "platform/util/Log.h"
+
+using platform::GameObject;
+using platform::GestureKind;
+using platform::KeyCode;
+using platform::Vector2;
+
+namespace {
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// From `from` towards `to` by at most `maxStep`, landing exactly on `to` when it is nearer than the
+// step. A negative step moves away from `to`.
+Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep) {
+    Vector2 d = to - from;
+    float length = d.magnitude();
+    if (length <= maxStep || length == 0.f) return to;
+    return from + d / length * maxStep;
+}
+
+}  // namespace
+
+void SwipeHeroes::OnEnable() {
+    using platform::Gestures;
+    subscriptions_ = {
+        Gestures::Subscribe(GestureKind::SwipeStart, [this](const platform::Gesture& g) { On_SwipeStart(g); }),
+        Gestures::Subscribe(GestureKind::Swipe, [this](const platform::Gesture& g) { On_Swipe(g); }),
+        Gestures::Subscribe(GestureKind::SwipeEnd, [this](const platform::Gesture& g) { On_SwipeEnd(g); }),
+        Gestures::Subscribe(GestureKind::DoubleTap, [this](const platform::Gesture& g) { On_Double(g); }),
+    };
+}
+
+void SwipeHeroes::OnDisable() {
+    for (int id : subscriptions_) platform::Gestures::Unsubscribe(id);
+    subscriptions_.clear();
+}
+
+void SwipeHeroes::Update() {
+    timeClick += platform::Time::deltaTime;
+    struct Key {
+        KeyCode key;
+        std::string_view name;
+    };
+    static constexpr Key kKeys[] = {{KeyCode::UpArrow, Directions::kUp},
+                                    {KeyCode::DownArrow, Directions::kDown},
+                                    {KeyCode::RightArrow, Directions::kRight},
+                                    {KeyCode::LeftArrow, Directions::kLeft}};
+    for (const Key& k : kKeys) {
+        if (!platform::Input::GetKeyDown(k.key)) continue;
+        strDir = std::string(k.name);
+        checkMove();
+        break;
+    }
+    MoveListPart();
+}
+
+// ---- input ------------------------------------------------------------------------------------------
+
+void SwipeHeroes::On_SwipeStart(const platform::Gesture&) { isStart = true; }
+
+void SwipeHeroes::On_Swipe(const platform::Gesture& gesture) {
+    if (!isStart) return;
+    isStart = false;
+    if (isStop) return;
+    strDir = gesture.swipe;
+    checkMove();
+}
+
+void SwipeHeroes::On_SwipeEnd(const platform::Gesture&) {}
+
+void SwipeHeroes::On_Double(const platform::Gesture&) {
+    if (GameManager::tutorial != 0) OnclickSkill();
+}
+
+void SwipeHeroes::OnclickArrowMove(int idDir) {
+    if (isStop) return;
+    std::string_view name = Directions::NameAt(idDir);
+    if (!name.empty()) strDir = std::string(name);
+    checkMove();
+    timeClick = 0.f;
+}
+
+// The skill button and its cooldown arrive with the skills; until then a double tap uses the
+// leader's skill directly.
+void SwipeHeroes::OnclickSkill() {
+    if (heroConLeader) heroConLeader->ShowSkill();
+}
+
+// ---- turning ----------------------------------------------------------------------------------------
+
+void SwipeHeroes::checkMove() {
+    if (GameManager::tutorial == 0 || timeClick < kClickInterval) return;
+    if (!checkDir()) {
+        strDirOld = strDir;
+        MoveFollowDir(strDirOld);
+    }
+    timeClick = 0.f;
+}
+
+bool SwipeHeroes::checkDir() {
+    if (strDirOld == Directions::kUp || strDirOld == Directions::kDown) {
+        if (Contains(strDir, Directions::kLeft) || Contains(strDir, Directions::kRight)) {
+            strDir = std::string(Contains(strDir, Directions::kLeft) ? Directions::kLeft : Directions::kRight);
+            return false;
+        }
+        return strDir == Directions::kUp || strDir == Directions::kDown;
+    }
+    if (strDirOld == Directions::kRight || strDirOld == Directions::kLeft) {
+        if (Contains(strDir, Directions::kUp) || Contains(strDir, Directions::kDown)) {
+            strDir = std::string(Contains(strDir, Directions::kUp) ? Directions::kUp : Directions::kDown);
+            return false;
+        }
+        return strDir == Directions::kLeft || strDir == Directions::kRight;
+    }
+    return false;
+}
+
+void SwipeHeroes::MoveFollowDir(const std::string& _strDirOld) {
+    MovePart* leader = Leader();
+    if (!leader) return;
+    posHead = leader->position();
+    if (auto v = Directions::VectorOf(_strDirOld)) {
+        dir = *v;
+        MoveAllPart(posHead, dir);
+    }
+}
+
+void SwipeHeroes::MoveAllPart(Vector2 pos, Vector2 direction) {
+    for (size_t i = 0; i < listPart.size(); ++i) {
+        if (i == 0) listPart[0]->SetDirection(direction);
+        else listPart[i]->SetDirectionAndPointMove(pos, &listPart[i - 1]->gameObject());
+    }
+}
+
+void SwipeHeroes::Turn(std::string_view name) {
+    strDir = std::string(name);
+    dir = *Directions::VectorOf(name);
+    MoveAllPart(posHead, dir);
+    strDirOld = strDir;
+}
+
+void SwipeHeroes::ChangeDirection() {
+    MovePart* leader = Leader();
+    if (!leader) return;
+    Vector2 at = leader->position();
+    if (strDirOld == Directions::kUp || strDirOld == Directions::kDown) {
+        at.y += strDirOld == Directions::kUp ? -kBounceVertical : kBounceVertical;
+        leader->SetPosition(at);
+        posHead = at;
+        Turn(posHead.x < 0.f ? Directions::kRight : Directions::kLeft);
+    } else {
+        at.x += strDirOld == Directions::kRight ? -kBounceHorizontal : kBounceHorizontal;
+        leader->SetPosition(at);
+        posHead = at;
+        Turn(posHead.y < 0.f ? Directions::kUp : Directions::kDown);
+    }
+}
+
+// ---- moving -----------------------------------------------------------------------------------------
+
+float SwipeHeroes::Getspeed(const GameObject& trans, int index, float step) const {
+    if (index < 1 || index >= Count()) return step;
+    Vector2 me = trans.transform().position();
+    Vector2 ahead = listPart[index - 1]->position();
+    float d = Vector2::Distance(me, ahead);
+    if (d > kSpacingFar) return step + (d / kSpacingFar - 1.f) * kSpacingGain;
+    if (d < kSpacingNear) return step + (d / kSpacingNear - 1.f) * kSpacingGain;
+    return step;
+}
+
+void SwipeHeroes::MoveListPart() {
+    // A part can only leave the chain through RemoveList / RemoveListTail; one destroyed behind the
+    // chain's back (a bug elsewhere) is dropped here so that indices stay right.
+    for (size_t i = 0; i < listPart.size(); ++i) {
+        if (listPart[i]) continue;
+        platform::Log::ErrorOnce("SwipeHeroes.lostPart",
+                                 "a hero left the chain without RemoveList; the chain closes up without it");
+        listPart.erase(listPart.begin() + static_cast<long>(i));
+        for (size_t k = i; k < listPart.size(); ++k) {
+            if (listPart[k] && listPart[k]->heroesCon) listPart[k]->heroesCon->posList = static_cast<int>(k);
+            if (k > 0 && listPart[k]) listPart[k]->SetTarget(&listPart[k - 1]->gameObject());
+        }
+        --i;
+    }
+    float step = GameManager::speed * platform::Time::deltaTime;
+    for (size_t i = 0; i < listPart.size(); ++i) {
+        MovePart& part = *listPart[i];
+        if (i == 0) {
+            part.SetPosition(part.position() + dir * step);
+            continue;
+        }
+        float s = Getspeed(part.gameObject(), static_cast<int>(i), step);
+        if (part.listPointMove.empty()) {
+            part.checkDirectionTrust();
+            part.SetPosition(part.position() + dir * s);
+            continue;
+        }
+        Vector2 point = part.listPointMove.front();
+        part.SetPosition(MoveTowards(part.position(), point, s));
+        if (!part.isCalculator) {
+            part.CalculatorDirectionTrust();
+            part.isCalculator = true;
+        }
+        if (Vector2::Distance(part.position(), point) <= 0.f) {
+            part.listPointMove.erase(part.listPointMove.begin());
+            part.isCalculator = false;
+        }
+    }
+}

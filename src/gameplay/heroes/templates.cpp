@@ -1,0 +1,159 @@
+// The heroes' resource templates: "HeroesLeader/Leader_" + name and "HeroesTail/" + name for the
+// ten heroes, and the heal and shield effects that heroes attach to themselves.
+//
+// A hero object (tag and physics layer "Hero") is built as:
+//   root       MovePart, the kind's HeroesController, HeroesTrigger, a trigger circle of radius 0.5
+//              (so a leader touching a wall's inner face stands 0.5 from it), a Rigidbody2D
+//   child 0    "Graphic": SkeletonAnimation ("SkeletonHero/<id>", skin "set 0") and GraphicController
+//   child 1    "HpBar": BarHpController over the head; its "Bar" (track and fill) shows after a hit
+#include "gameplay/common/BarHpController.h"
+#include "gameplay/common/GraphicController.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/common/PulseEffect.h"
+#include "gameplay/common/RiseFadeEffect.h"
+#include "gameplay/heroes/HeroAhelaza.h"
+#include "gameplay/heroes/HeroHawk.h"
+#include "gameplay/heroes/HeroHelena.h"
+#include "gameplay/heroes/HeroKai.h"
+#include "gameplay/heroes/HeroLeoka.h"
+#include "gameplay/heroes/HeroPoet.h"
+#include "gameplay/heroes/HeroSemu.h"
+#include "gameplay/heroes/HeroTaz.h"
+#include "gameplay/heroes/HeroTrent.h"
+#include "gameplay/heroes/HeroYoi.h"
+#include "gameplay/heroes/HeroesTrigger.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+using platform::GameObject;
+
+namespace {
+
+// Drawing order of the world (sorting orders; the map lies at -100).
+constexpr int kSortCharacters = 0;
+constexpr int kSortShield = 5;
+constexpr int kSortHeal = 6;
+constexpr int kSortHpBar = 10;
+
+constexpr float kHeroRadius = 0.5f;
+constexpr float kHeroHeight = 1.6f;
+constexpr float kBarHeightAbove = 0.82f;  // the bar's centre above the hero's position
+constexpr float kBarWidth = 0.9f;
+constexpr float kBarHeight = 0.12f;
+constexpr float kFillInset = 2.f / 120.f;  // the fill's inset in the track art (2 of 120 units)
+
+struct Kind {
+    const char* name;
+    HeroesController* (*add)(GameObject&);
+    bool isAtkFront;
+    bool noAtkAfter;
+    float bulletSpeed;  // one-off force on the projectile (mass 1: force × 0.02 = speed)
+};
+
+template <class T> HeroesController* Add(GameObject& o) { return o.AddComponent<T>(); }
+
+// By hero id. Front mode: the shooters and the duellist look ahead; around with noAtkAfter: the
+// slashers strike only what is not behind them; around: the casters and the bomber; Helena's blast
+// needs only something in reach.
+constexpr Kind kKinds[] = {
+    {"Hero_Ahelaza", Add<HeroAhelaza>, false, true, 0.f},
+    {"Hero_Kai", Add<HeroKai>, true, false, 900.f},
+    {"Hero_Semu", Add<HeroSemu>, false, false, 0.f},
+    {"Hero_Trent", Add<HeroTrent>, true, false, 1000.f},
+    {"Hero_Hawk", Add<HeroHawk>, false, true, 0.f},
+    {"Hero_Taz", Add<HeroTaz>, false, false, 0.f},
+    {"Hero_Poet", Add<HeroPoet>, true, false, 0.f},
+    {"Hero_Yoi", Add<HeroYoi>, false, false, 700.f},
+    {"Hero_Leoka", Add<HeroLeoka>, false, true, 0.f},
+    {"Hero_Helena", Add<HeroHelena>, false, false, 0.f},
+};
+
+GameObject* BuildHpBar(GameObject& root) {
+    GameObject* holder = GameObject::Create("HpBar", &root.transform());
+    holder->transform().localPosition = {0.f, kBarHeightAbove, 0.f};
+    GameObject* bar = GameObject::Create("Bar", &holder->transform());
+    auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
+    track->size = {kBarWidth, kBarHeight};
+    track->sortingOrder = kSortHpBar;
+    GameObject* fillObject = GameObject::Create("Fill", &bar->transform());
+    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>("UI/HpBarFill");
+    fill->size = {kBarWidth, kBarHeight};
+    fill->sortingOrder = kSortHpBar + 1;
+    auto* controller = holder->AddComponent<BarHpController>();
+    controller->barHP = bar;
+    controller->clipHP = fill;
+    controller->fillWidth = kBarWidth * (1.f - 2.f * kFillInset);
+    return holder;
+}
+
+void BuildHero(GameObject& root, int id, bool isHead) {
+    const Kind& kind = kKinds[id];
+    root.tag = "Hero";
+    root.layer = platform::LayerMask::NameToLayer("Hero");
+
+    GameObject* graphic = GameObject::Create("Graphic", &root.transform());
+    auto* skeleton = graphic->AddComponent<platform::SkeletonAnimation>();
+    skeleton->SetSkeletonData(fmt::format("SkeletonHero/{}", id));
+    skeleton->SetSkin("set 0");
+    skeleton->height = kHeroHeight;
+    skeleton->sortingOrder = kSortCharacters;
+    auto* look = graphic->AddComponent<GraphicController>();
+    look->skeleton = skeleton;
+    BuildHpBar(root);
+
+    auto* part = root.AddComponent<MovePart>();
+    part->teamID = MovePart::kTeamHero;
+    part->dirTrust = "Down";
+    part->graphicCon = look;
+    HeroesController* hero = kind.add(root);
+    hero->id = id;
+    hero->isAtkFront = kind.isAtkFront;
+    hero->noAtkAfter = kind.noAtkAfter;
+    hero->bulletSpeed = kind.bulletSpeed;
+    hero->isHead = isHead;
+    root.AddComponent<HeroesTrigger>();
+    auto* circle = root.AddComponent<platform::CircleCollider2D>();
+    circle->radius = kHeroRadius;
+    circle->isTrigger = true;
+    root.AddComponent<platform::Rigidbody2D>();
+}
+
+bool RegisterHeroes() {
+    for (int id = 0; id < static_cast<int>(std::size(kKinds)); ++id) {
+        std::string name = kKinds[id].name;
+        platform::Resources::Register("HeroesLeader/Leader_" + name,
+                                      [id](GameObject& root) { BuildHero(root, id, true); });
+        platform::Resources::Register("HeroesTail/" + name, [id](GameObject& root) { BuildHero(root, id, false); });
+    }
+    return true;
+}
+
+bool RegisterEffects() {
+    platform::Resources::Register("EffectGamePlay/Effect_Hp", [](GameObject& root) {
+        auto* sprite = root.AddComponent<platform::SpriteRenderer>("EffectGamePlay/Effect_Hp");
+        sprite->size = {kHeroHeight, kHeroHeight};
+        sprite->sortingOrder = kSortHeal;
+        root.AddComponent<RiseFadeEffect>();
+    });
+    platform::Resources::Register("EffectGamePlay/Effect_Shield", [](GameObject& root) {
+        auto* sprite = root.AddComponent<platform::SpriteRenderer>("EffectGamePlay/Effect_Shield");
+        sprite->size = {kHeroHeight * 1.1f, kHeroHeight * 1.1f};
+        sprite->sortingOrder = kSortShield;
+        root.AddComponent<PulseEffect>();
+    });
+    return true;
+}
+
+const bool registeredHeroes = RegisterHeroes();
+const bool registeredEffects = RegisterEffects();
+
+}  // namespace

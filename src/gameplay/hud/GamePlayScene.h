@@ -1,0 +1,45 @@
+#pragma once
+// The stage scene "GamePlay": the map of the run's stage with its walls, the camera that follows
+// the leader, the stage object (UIGamePlay, SetDataHeroes, SwipeHeroes, which builds the chain when
+// it first becomes active) and the stage HUD with its controls.
+//
+// World layout: the map is 26 × 26 units centred on the origin; the walls' inner faces are at
+// x = ±11 and y = ±11, so the play field is |x|, |y| ≤ 11 and a leader (a circle of radius 0.5)
+// touching a wall stands 10.5 from the centre. The camera shows 23 units of height and stays
+// inside the map.
+#include "platform/math/Vector2.h"
+
+#include <string>
+
+namespace platform {
+class Transform;
+}
+
+class SwipeHeroes;
+class UIGamePlay;
+
+class GamePlayScene {
+public:
+    static constexpr const char* kSceneName = "GamePlay";
+    static constexpr float kMapHalf = 13.f;    // half the map's side
+    static constexpr float kFieldHalf = 11.f;  // where the walls' inner faces are
+    static constexpr float kWallThickness = 4.f;
+    // The arrow pad sits in the lower right corner, under a right thumb: down there it hides as
+    // little of the field as it can, also when the camera stands at the near wall.
+    static constexpr float kArrowButtonSize = 140.f;  // reference pixels
+    static constexpr platform::Vector2 kArrowPadCentre{330.f, -740.f};  // canvas units from the centre
+
+    // Builds the scene (the registered builder of "GamePlay").
+    static void Build();
+    // The map background for a stage: "UIGamePlay/BgGP_" + its map's name.
+    static std::string MapOfStage(int stage);
+    // Names of the arrow buttons' objects, by direction index (0 up, 1 down, 2 right, 3 left).
+    static std::string ArrowButtonName(int idDir);
+
+private:
+    // When the stage is opened directly (`--scene GamePlay`), the start-up scene has not run:
+    // the tables, the stored progress and the records are prepared here the same way.
+    static void PrepareData();
+    static void BuildWalls(platform::Transform& parent);
+    static void BuildHud(SwipeHeroes& swipe, UIGamePlay& hud);
+};

@@ -1,0 +1,100 @@
+#include "gameplay/hud/UIGamePlay.h"
+
+#include "core/GameManager.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "services/AudioController.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+AudioController* Audio() { return AudioController::HasInstance() ? AudioController::Instance() : nullptr; }
+
+}  // namespace
+
+void UIGamePlay::Awake() {
+    platform::Time::timeScale = 1.f;
+    GameManager::AllEnemies.clear();
+    GameManager::speed = curSpeedHero;
+    GameManager::isMagnet = false;
+    GameManager::isWin = false;
+    GameManager::isMSGamePlay = true;
+    listHeroStart = GameManager::listHeroBattle;
+    swipeHeroes = GetComponent<SwipeHeroes>();
+    SetBuffGamePlay();
+}
+
+void UIGamePlay::SetBuffGamePlay() {
+    if (GameManager::idBuffGamePlay[GameManager::kBoostSpeed] != 0) BuffSpeed();
+}
+
+void UIGamePlay::BuffSpeed() {
+    curSpeedHero = kBoostedSpeed;
+    GameManager::speed = kBoostedSpeed;
+}
+
+void UIGamePlay::SetCountHero(int countHero) {
+    if (textTotalHero) textTotalHero->SetText(fmt::format("{}/{}", countHero, GameManager::maxHeroBattle));
+}
+
+// ---- losing -----------------------------------------------------------------------------------------
+
+void UIGamePlay::Lose() {
+    if (isLose) return;
+    isLose = true;
+    SetCountHero(0);
+    GameManager::speed = 0.f;
+    StartRoutine(ShowUILose());
+}
+
+platform::Routine UIGamePlay::ShowUILose() {
+    co_await platform::Wait(kLoseDelay);
+    if (auto* audio = Audio()) audio->SoundLose();
+    ShowLosePanel();
+}
+
+// Until the lose screen arrives: a dimmed panel with one way out, back to the menu.
+void UIGamePlay::ShowLosePanel() {
+    if (!pointMid) return;
+    platform::GameObject* panel = platform::ui::MakeStretch(pointMid->transform(), "systemLose");
+    auto* dim = panel->AddComponent<platform::Image>();
+    dim->color = platform::Color::Hex(0x0b0812, 0.6f);
+    platform::ui::MakeButton(panel->transform(), "OnclickBack", "UI/Button", {0.f, -120.f}, {480.f, 168.f},
+                             [this] { OnclickBack(); }, "UIText/Back", 64.f);
+}
+
+void UIGamePlay::OnclickBack() {
+    if (auto* audio = Audio()) audio->SoundButtonAll();
+    GameManager::indexLoading = 0;
+    platform::SceneManager::LoadScene("Loading");
+}
+
+// ---- pausing ----------------------------------------------------------------------------------------
+
+bool UIGamePlay::paused() const { return platform::Time::timeScale == 0.f; }
+
+void UIGamePlay::OnclickPause() {
+    if (paused()) {
+        Continue();
+        return;
+    }
+    if (auto* audio = Audio()) audio->SoundButtonAll();
+    platform::Time::timeScale = 0.f;
+    GameManager::speed = 0.f;
+    if (imagePause) imagePause->sprite = kResumeArt;
+}
+
+void UIGamePlay::Continue() {
+    platform::Time::timeScale = 1.f;
+    GameManager::speed = isLose ? 0.f : curSpeedHero;
+    if (imagePause) imagePause->sprite = kPauseArt;
+}
+
+void UIGamePlay::OnApplicationPause(bool) {
+    if (platform::Time::timeScale > 0.f && !isLose && !GameManager::isWin) OnclickPause();
+}

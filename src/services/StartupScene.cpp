@@ -1,0 +1,34 @@
+#include "services/StartupScene.h"
+
+#include "core/CSVReader.h"
+#include "core/LoadDataStartGame.h"
+#include "core/SaveGameController.h"
+#include "core/TitleScreen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
+#include "services/App.h"
+#include "services/AudioController.h"
+
+using platform::GameObject;
+
+namespace {
+
+const bool registered = [] {
+    platform::SceneManager::Register(StartupScene::kName, &StartupScene::Build);
+    return true;
+}();
+
+}  // namespace
+
+void StartupScene::Build() {
+    GameObject::Create("CSVReader")->AddComponent<CSVReader>();
+    SaveGameController::onFirstActive = [] { App::Init(); };
+    GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
+    auto* loadData = GameObject::Create("LoadDataStartGame")->AddComponent<LoadDataStartGame>();
+    GameObject::Create("AudioController")->AddComponent<AudioController>();
+
+    platform::Canvas* canvas = platform::ui::MakeCanvas("Canvas");
+    canvas->AddComponent<TitleScreen>()->loadData = loadData;
+}

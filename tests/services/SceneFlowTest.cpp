@@ -1,0 +1,53 @@
+// The scene changes from the start button to a stage, each through the loading scene: first play
+// into the tutorial, back to the menu, and from the menu's battle button into the stage.
+#include "GameStart.h"
+
+#include "services/AudioController.h"
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+using namespace game_start;
+using platform::AudioDevice;
+using platform::PlayerPrefs;
+
+namespace {
+
+class SceneFlow : public GameStartTest {};
+
+size_t Clicks() {
+    const auto& played = AudioDevice::PlayedClips();
+    return static_cast<size_t>(std::count(played.begin(), played.end(), "button"));
+}
+
+}  // namespace
+
+TEST_F(SceneFlow, EverySceneChangePassesTheLoadingSceneWhichSavesAndClicks) {
+    struct Step {
+        const char* press;
+        const char* opens;
+        bool menuMusicMuted;
+    };
+    const Step steps[] = {
+        {"OnclickStart", "Tutorial", true},
+        {"OnclickBack", "Main", false},
+        {"OnclickBattle", "GamePlay", true},
+    };
+    OpenTitle();
+    AudioController* audio = AudioController::Instance();
+    int coins = 5000;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.press) + " → " + s.opens);
+        GameManager::totalCoin = ++coins;  // something the save must carry
+        size_t clicksBefore = Clicks();
+        ASSERT_TRUE(Click(s.press));
+        harness->Step();
+        EXPECT_EQ(Scene(), "Loading");
+        ASSERT_TRUE(StepUntilScene(s.opens));
+        EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), coins);
+        EXPECT_EQ(Clicks(), clicksBefore + 1);
+        harness->Step();
+        EXPECT_EQ(AudioDevice::Volume(audio->BGmusic->voice()) == 0.f, s.menuMusicMuted);
+    }
+    EXPECT_EQ(AudioController::Instance(), audio);
+}

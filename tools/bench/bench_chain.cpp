@@ -1,0 +1,161 @@
+// Frame cost of the hero chain at its fullest: the real stage scene with a chain of ten heroes,
+// steered round a 5 × 5 square (a quarter turn every 1.25 s), each hero searching for targets
+// every frame among 60 enemies on the layer "Enemy" (dummies: a trigger circle each, spread over
+// the field, standing still). Target: ≤ 30 µs per frame.
+//
+//   BM_ChainFrame     a whole engine frame of the stage: input, the chain's move, the ten target
+//                     searches, physics with the heroes' bodies and contacts, camera, HUD (headless)
+//   BM_ChainWorkOnly  only the chain's own work of a frame: SwipeHeroes::Update and the ten heroes'
+//                     HeroesController::Update (the queries bring the physics world up to date)
+//
+// Heap allocations per frame are counted with a replacement operator new.
+#include "core/CSVReader.h"
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "core/LoadDataStartGame.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/heroes/HeroesController.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "platform/app/Harness.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/util/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <random>
+#include <string>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that these pair with the operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace platform;
+
+namespace {
+
+constexpr int kEnemies = 60;
+constexpr float kEnemyRadius = 0.45f;
+constexpr float kField = 10.f;
+constexpr int kFramesPerSide = 75;  // 1.25 s at 60 frames per second: 5 units at speed 4
+constexpr int kTurns[] = {2, 0, 3, 1};  // right, up, left, down (the chain starts moving down)
+
+struct Stage {
+    std::unique_ptr<Harness> harness;
+    SwipeHeroes* swipe = nullptr;
+    std::vector<HeroesController*> heroes;
+    long frame = 0;
+
+    // The steering of the square, one call per frame.
+    void Steer() {
+        if (++frame % kFramesPerSide == 0) swipe->OnclickArrowMove(kTurns[(frame / kFramesPerSide - 1) % 4]);
+    }
+};
+
+Stage* g_stage = nullptr;
+
+bool Build(Stage& stage) {
+    CSVReader reader;
+    if (!reader.LoadDataGame()) return false;
+    LoadDataStartGame::BuildRecordLists();
+    LoadDataStartGame::CompleteStoredLists();
+    GameManager::tutorial = GameManager::kTutorialDone;
+    GameManager::maxHeroBattle = GameManager::kHeroKinds;
+    GameManager::listHeroBattle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+    stage.harness = std::make_unique<Harness>();
+    if (!stage.harness->LoadScene("GamePlay")) return false;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> field(-kField, kField);
+    const int enemyLayer = LayerMask::NameToLayer("Enemy");
+    for (int i = 0; i < kEnemies; ++i) {
+        GameObject* enemy = GameObject::Create("Enemy_" + std::to_string(i));
+        enemy->tag = "Enemy";
+        enemy->layer = enemyLayer;
+        enemy->transform().localPosition = {field(rng), field(rng), 0.f};
+        auto* circle = enemy->AddComponent<CircleCollider2D>();
+        circle->radius = kEnemyRadius;
+        circle->isTrigger = true;
+    }
+    stage.harness->Step();
+    stage.swipe = stage.harness->engine().FindObjectOfType<SwipeHeroes>();
+    if (!stage.swipe || stage.swipe->Count() != GameManager::kHeroKinds) {
+        std::fprintf(stderr, "bench_chain: the stage did not build a chain of ten\n");
+        return false;
+    }
+    // Into the steady state: the followers have left their spawn points and the square is running.
+    for (int i = 0; i < 8 * kFramesPerSide; ++i) {
+        stage.Steer();
+        stage.harness->Step();
+    }
+    if (stage.swipe->Count() != GameManager::kHeroKinds) {
+        std::fprintf(stderr, "bench_chain: the chain lost heroes on its way round (%d left)\n", stage.swipe->Count());
+        return false;
+    }
+    return true;
+}
+
+void BM_ChainFrame(benchmark::State& state) {
+    Stage& s = *g_stage;
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        s.Steer();
+        s.harness->Step();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["heroes"] = static_cast<double>(s.swipe->Count());
+}
+BENCHMARK(BM_ChainFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ChainWorkOnly(benchmark::State& state) {
+    Stage& s = *g_stage;
+    s.heroes.clear();
+    for (const auto& part : s.swipe->listPart) s.heroes.push_back(part->heroesCon.get());
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        s.Steer();
+        s.swipe->Update();
+        for (HeroesController* hero : s.heroes) hero->Update();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["heroes"] = static_cast<double>(s.swipe->Count());
+}
+BENCHMARK(BM_ChainWorkOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Log::SetQuiet(true);
+    Stage stage;
+    if (!Build(stage)) {
+        std::fprintf(stderr, "bench_chain: the stage with a chain of ten heroes could not be built\n");
+        return 1;
+    }
+    g_stage = &stage;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_stage = nullptr;
+    return 0;
+}
