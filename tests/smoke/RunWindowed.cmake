@@ -1,15 +1,15 @@
 # Runs the real game once in a window on a virtual X display (xvfb-run), from a store a seeder
 # program writes, then a checker on what the run left behind.
 #
-#   cmake -DGAME=<herochain> -DXVFB_RUN=<xvfb-run> -DWORK=<folder> -DSEEDER=<program> -DSCRIPT=<script>
-#         -DCHECKER=<program> -P RunWindowed.cmake
+#   cmake -DGAME=<herochain> -DXVFB_RUN=<xvfb-run> -DWORK=<folder> [-DSEEDER=<program>] -DSCRIPT=<script>
+#         [-DEXTRA=<more;game;options>] -DCHECKER=<program> -P RunWindowed.cmake
 #
 # The seeder and the checker get WORK as their one argument. The game runs in WORK (so a script's
 # `screenshot NAME` lands there), keeps its progress and log in WORK/data and writes WORK/scene.json
 # (--dump-scene) and WORK/state.json (--dump-state).
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var GAME XVFB_RUN WORK SEEDER SCRIPT CHECKER)
+foreach(var GAME XVFB_RUN WORK SCRIPT CHECKER)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunWindowed.cmake needs -D${var}=…")
   endif()
@@ -18,14 +18,16 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 
-execute_process(COMMAND "${SEEDER}" "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the seeder failed:\n${out}${err}")
+if(DEFINED SEEDER)
+  execute_process(COMMAND "${SEEDER}" "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the seeder failed:\n${out}${err}")
+  endif()
 endif()
 
 execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
-          "${GAME}" --data-dir "${WORK}/data" --script "${SCRIPT}"
+          "${GAME}" --data-dir "${WORK}/data" --script "${SCRIPT}" ${EXTRA}
           --dump-scene "${WORK}/scene.json" --dump-state "${WORK}/state.json"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

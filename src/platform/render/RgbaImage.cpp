@@ -1,5 +1,7 @@
 #include "platform/render/RgbaImage.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -108,6 +110,32 @@ void RgbaImage::MirrorX() {
         uint8_t* row = &pixels_[static_cast<size_t>(y) * width_ * 4];
         for (int l = 0, r = width_ - 1; l < r; ++l, --r) std::swap_ranges(row + l * 4, row + l * 4 + 4, row + r * 4);
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+RgbaImage RgbaImage::ReadPng(const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    RgbaImage image;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        cairo_surface_t* argb = surface;
+        // Screenshots are RGB24 or ARGB32; both are 32-bit words, RGB24 with its alpha byte unused.
+        bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+        int w = cairo_image_surface_get_width(argb), h = cairo_image_surface_get_height(argb);
+        int stride = cairo_image_surface_get_stride(argb);
+        uint8_t* data = cairo_image_surface_get_data(argb);
+        if (opaque)
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+                for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+            }
+        image = FromPremultipliedArgb32(data, w, h, stride);
+    }
+    cairo_surface_destroy(surface);
+    return image;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -40,6 +41,10 @@ public:
     // The "art is missing or broken" picture: a magenta and black checker with a magenta frame,
     // impossible to overlook in a screenshot.
     static RgbaImage Placeholder(int width, int height);
+
+    // Reads a PNG file (through cairo); empty when it cannot be read. Tools and smoke tests use it
+    // to look at screenshots.
+    static RgbaImage ReadPng(const std::string& path);
 
     // Draws `src` over this image at (x, y) with the correct "over" operator for straight alpha,
     // multiplying the source by `tint` (text is rendered in white and tinted here).
