@@ -31,7 +31,10 @@ set(env "")
 if(DEFINED REPLACE_TABLE)
   file(REAL_PATH "${CMAKE_CURRENT_LIST_DIR}/../../assets" shipped)
   file(COPY "${shipped}/data" "${shipped}/i18n" DESTINATION "${WORK}/assets")
-  file(COPY "${REPLACE_TABLE}" DESTINATION "${WORK}/assets/data")
+  # COPY_FILE, not COPY: COPY skips a file whose timestamp matches the one already there, and in a
+  # fresh checkout the shipped table and the replacement may well share one.
+  get_filename_component(table "${REPLACE_TABLE}" NAME)
+  file(COPY_FILE "${REPLACE_TABLE}" "${WORK}/assets/data/${table}")
   set(env ${CMAKE_COMMAND} -E env "HEROCHAIN_ASSETS=${WORK}/assets")
 endif()
 
