@@ -1,6 +1,10 @@
-// A stand-in for the tutorial stage "Tutorial" until the real tutorial is built: a titled screen whose
-// back button returns to the menu through the loading scene. Delete this file when the real tutorial
-// registers "Tutorial" (it never replaces a scene that is registered already).
+// A stand-in for the tutorial stage "Tutorial" until the real tutorial is built: a titled screen
+// whose buttons end the tutorial the way the real one does when its last panel closes (the
+// in-stage tutorial counts as done, nothing earned in it counts for the run) and go on through the
+// loading scene: "OnclickCloseTut" into the stage, as the scene-change table has it, or
+// "OnclickBack" to the menu. Without marking it done, steering would stay off in every later stage.
+// Delete this file when the real tutorial registers "Tutorial" (it never replaces a scene that is
+// registered already).
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -22,11 +26,17 @@ void BuildTutorialPlaceholder() {
     background->gameObject().GetComponent<platform::RectTransform>()->SetStretch();
     background->raycastTarget = false;
     ui::MakeText(root, "Title", "UIText/Title_Tutorial", {0.f, 640.f}, {900.f, 160.f}, 80.f);
-    ui::MakeButton(root, "OnclickBack", "UI/Button", {0.f, -640.f}, {480.f, 168.f},
-                   [] {
-                       GameManager::indexLoading = 0;
-                       platform::SceneManager::LoadScene("Loading");
-                   },
+    auto finish = [](int indexLoading) {
+        if (GameManager::tutorial < GameManager::kTutorialMenuHeroes) GameManager::tutorial = GameManager::kTutorialMenuHeroes;
+        GameManager::indexMain = 1;
+        GameManager::killStage = 0;
+        GameManager::coinStage = 0;
+        GameManager::indexLoading = indexLoading;
+        platform::SceneManager::LoadScene("Loading");
+    };
+    ui::MakeButton(root, "OnclickCloseTut", "UI/ButtonStart", {0.f, -420.f}, {560.f, 186.f}, [finish] { finish(1); },
+                   "UIText/Battle", 72.f);
+    ui::MakeButton(root, "OnclickBack", "UI/Button", {0.f, -660.f}, {480.f, 168.f}, [finish] { finish(0); },
                    "UIText/Back", 64.f);
 }
 

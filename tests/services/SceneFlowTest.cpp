@@ -51,3 +51,15 @@ TEST_F(SceneFlow, EverySceneChangePassesTheLoadingSceneWhichSavesAndClicks) {
     }
     EXPECT_EQ(AudioController::Instance(), audio);
 }
+
+TEST_F(SceneFlow, LeavingTheTutorialStageCountsItAsDoneSoTheNextStageSteers) {
+    OpenTitle();
+    ASSERT_TRUE(Click("OnclickStart"));
+    ASSERT_TRUE(StepUntilScene("Tutorial"));
+    GameManager::coinStage = 40;  // earned in the tutorial: does not count for the run
+    ASSERT_TRUE(Click("OnclickCloseTut"));
+    ASSERT_TRUE(StepUntilScene("GamePlay"));
+    EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialMenuHeroes);
+    EXPECT_EQ(GameManager::coinStage, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("tutorial"), GameManager::kTutorialMenuHeroes);
+}
