@@ -49,12 +49,16 @@ size_t ClosingQuote(std::string_view line, size_t open) {
     return lastPair;
 }
 
+// Each pair of quotes becomes one, left to right (so four quotes become two), in one pass.
 void ReplaceDoubledQuotes(std::string& text) {
-    size_t pos = 0;
-    while ((pos = text.find("\"\"", pos)) != std::string::npos) {
-        text.replace(pos, 2, "\"");
-        ++pos;
+    if (text.find("\"\"") == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
     }
+    text = std::move(out);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
