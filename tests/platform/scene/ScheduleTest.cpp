@@ -213,3 +213,16 @@ TEST(Persistent, AskingAfterTheInstanceWasDestroyedYieldsNoneAndLogs) {
     EXPECT_TRUE(Log::CapturedContains("[Singleton] is already destroyed. Returning null."));
     Log::StopCapture();
 }
+
+TEST(ScheduledCalls, ACallCanCancelAnotherDueInTheSameFrame) {
+    Harness harness;
+    Host* host = MakeHost();
+    std::vector<std::string> ran;
+    host->Invoke("A", 0.1f, [&] {
+        ran.push_back("A");
+        host->CancelInvoke("B");
+    });
+    host->Invoke("B", 0.1f, [&] { ran.push_back("B"); });
+    harness.StepSeconds(0.5f);
+    EXPECT_EQ(ran, std::vector<std::string>{"A"});
+}
