@@ -1,0 +1,182 @@
+// Engine's scheduled calls (Invoke), routines and delayed destroys: step 4 of the frame.
+#include "platform/scene/Engine.h"
+
+#include "platform/scene/EngineInvokeEntry.h"
+#include "platform/time/Time.h"
+#include "platform/util/Log.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+// ---- scheduled calls ------------------------------------------------------------------------------
+
+void Engine::AddInvoke(Component* owner, const std::string& name, float delay, float repeat, std::function<void()> call) {
+    if (!owner->alive()) return;
+    auto e = std::make_shared<InvokeEntry>();
+    e->owner = owner;
+    e->ownerLife = owner->lifeToken();
+    e->name = name;
+    e->due = Time::time + std::max(0.f, delay);
+    e->repeat = repeat;
+    e->call = std::move(call);
+    invokes_.push_back(std::move(e));
+}
+
+void Engine::CancelInvoke(const Component* owner, const std::string* name) {
+    for (auto* list : {&invokes_, &dueInvokes_})
+        for (auto& e : *list)
+            if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled; });
+}
+
+bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
+    for (const auto& e : invokes_)
+        if (!e->cancelled && e->owner == owner && e->ownerLife->alive && (!name || e->name == *name)) return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    if (invokes_.empty()) return;
+    // Take the due calls out first (earliest first), so that a call that schedules itself again
+    // waits for its new time instead of running again in this frame.
+    dueInvokes_.clear();
+    for (auto& e : invokes_)
+        if (!e->cancelled && e->due <= Time::time + kTimeEpsilon) dueInvokes_.push_back(e);
+    if (dueInvokes_.empty()) return;
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled || e->due <= Time::time + kTimeEpsilon; });
+    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
+    // Walked in place (not moved out) so that a call can still cancel a later call due in this
+    // same frame: CancelInvoke looks in this list too.
+    for (size_t i = 0; i < dueInvokes_.size(); ++i) {
+        std::shared_ptr<InvokeEntry> e = dueInvokes_[i];
+        if (e->cancelled || !e->ownerLife->alive) continue;
+        if (e->repeat > 0.f) {
+            e->due += e->repeat;
+            invokes_.push_back(e);
+        }
+        e->call();
+    }
+    dueInvokes_.clear();
+}
+
+// ---- routines -------------------------------------------------------------------------------------
+
+RoutineId Engine::AddRoutine(Component* owner, Routine routine) {
+    if (!routine.valid() || !owner->alive() || !owner->owner_->activeInHierarchy()) return 0;
+    RoutineId id = nextRoutineId_++;
+    routines_.push_back(RoutineEntry{routine.release(), owner, owner->lifeToken(), id});
+    // Runs at once up to its first wait.
+    size_t index = routines_.size() - 1;
+    RoutineId outer = runningRoutine_;
+    runningRoutine_ = id;
+    routines_[index].handle.resume();
+    runningRoutine_ = outer;
+    FinishIfDone(index);
+    return id;
+}
+
+void Engine::FinishIfDone(size_t index) {
+    RoutineEntry& r = routines_[index];
+    if (!r.handle) return;
+    Routine::Handle h = r.handle;
+    while (h.promise().child) h = h.promise().child;
+    if (r.stopped || (h.done() && !h.promise().parent)) {
+        r.handle.destroy();
+        r.handle = {};
+    }
+}
+
+void Engine::StopRoutineEntry(RoutineEntry& r) {
+    if (!r.handle) return;
+    if (r.id == runningRoutine_) {
+        r.stopped = true;  // destroyed once it returns control: a frame cannot free itself
+        return;
+    }
+    r.handle.destroy();
+    r.handle = {};
+}
+
+void Engine::StopRoutine(const Component* owner, RoutineId id) {
+    for (auto& r : routines_)
+        if (r.owner == owner && r.id == id) StopRoutineEntry(r);
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    for (auto& r : routines_)
+        if (r.owner == owner) StopRoutineEntry(r);
+}
+
+bool Engine::StepRoutine(size_t index) {
+    auto innermost = [this, index] {
+        Routine::Handle h = routines_[index].handle;
+        while (h.promise().child) h = h.promise().child;
+        return h;
+    };
+    auto resume = [this, index](Routine::Handle h) {
+        RoutineId outer = runningRoutine_;
+        runningRoutine_ = routines_[index].id;
+        h.resume();
+        runningRoutine_ = outer;
+        return routines_[index].handle && !routines_[index].stopped;
+    };
+    Routine::Handle h = innermost();
+    for (;;) {
+        auto& p = h.promise();
+        if (h.done()) {
+            // A nested routine ended: its parent continues at once.
+            Routine::Handle parent = p.parent;
+            if (!parent) return false;
+            parent.promise().child = {};
+            if (!resume(parent)) return false;
+            h = innermost();
+            continue;
+        }
+        if (Time::frameCount < p.resumeAtFrame) return true;
+        double now = p.unscaled ? Time::unscaledTime : Time::time;
+        if (now + kTimeEpsilon < p.resumeAtTime) return true;
+        if (p.until) {
+            if (!(*p.until)()) return true;
+            p.until = nullptr;
+        }
+        if (!resume(h)) return false;
+        h = innermost();
+        if (!h.done()) return true;
+    }
+}
+
+void Engine::RunRoutines() {
+    // Index loop: routines started while stepping are appended and first step next frame.
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!routines_[i].handle) continue;
+        RoutineEntry& r = routines_[i];
+        if (r.stopped || !r.ownerLife->alive || !r.owner->owner_->activeInHierarchy()) {
+            r.handle.destroy();
+            r.handle = {};
+            continue;
+        }
+        bool running = StepRoutine(i);
+        RoutineEntry& now = routines_[i];
+        if ((!running || now.stopped) && now.handle) {
+            now.handle.destroy();
+            now.handle = {};
+        }
+    }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+void Engine::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    auto due = std::partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                              [](const DelayedDestroy& d) { return d.at > Time::time + kTimeEpsilon; });
+    std::vector<DelayedDestroy> now(due, delayedDestroys_.end());
+    delayedDestroys_.erase(due, delayedDestroys_.end());
+    for (auto& d : now)
+        if (d.object) DestroyObject(d.object.get(), 0.f);
+}
+
+}  // namespace platform
