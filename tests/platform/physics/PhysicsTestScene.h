@@ -22,7 +22,7 @@ public:
     int count() const { return static_cast<int>(others.size()); }
 };
 
-struct Spec {
+struct Setup {
     Vector2 at{};
     bool rigidbody = false;
     const char* layer = "Default";
@@ -30,26 +30,26 @@ struct Spec {
     Transform* parent = nullptr;
 };
 
-inline GameObject* MakeObject(const std::string& name, const Spec& spec) {
-    GameObject* o = GameObject::Create(name, spec.parent);
-    o->transform().SetPosition(spec.at);
-    o->transform().SetRotation(spec.rotation);
-    o->layer = LayerMask::NameToLayer(spec.layer);
+inline GameObject* MakeObject(const std::string& name, const Setup& setup) {
+    GameObject* o = GameObject::Create(name, setup.parent);
+    o->transform().SetPosition(setup.at);
+    o->transform().SetRotation(setup.rotation);
+    o->layer = LayerMask::NameToLayer(setup.layer);
     o->AddComponent<EnterLog>();
-    if (spec.rigidbody) o->AddComponent<Rigidbody2D>();
+    if (setup.rigidbody) o->AddComponent<Rigidbody2D>();
     return o;
 }
 
-inline GameObject* MakeCircle(const std::string& name, float radius, const Spec& spec) {
-    GameObject* o = MakeObject(name, spec);
+inline GameObject* MakeCircle(const std::string& name, float radius, const Setup& setup) {
+    GameObject* o = MakeObject(name, setup);
     auto* c = o->AddComponent<CircleCollider2D>();
     c->radius = radius;
     c->isTrigger = true;
     return o;
 }
 
-inline GameObject* MakeBox(const std::string& name, Vector2 size, const Spec& spec) {
-    GameObject* o = MakeObject(name, spec);
+inline GameObject* MakeBox(const std::string& name, Vector2 size, const Setup& setup) {
+    GameObject* o = MakeObject(name, setup);
     auto* c = o->AddComponent<BoxCollider2D>();
     c->size = size;
     c->isTrigger = true;
