@@ -133,7 +133,6 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
                 why = "the frame could not be written (see the log)";
                 return false;
             }
-            Log::Info("screenshot saved to {}", path);
             return true;
         };
 
