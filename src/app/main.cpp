@@ -4,6 +4,8 @@
 // "Main", "GamePlay", "Tutorial"); the app has set up the data folder, the log, the audio device
 // and the synthesised sounds before `start` runs, and saves through the game's quit hooks after
 // the last frame. Here: the store, the texts, the development switch, and the first scene.
+#include "core/LoadDataStartGame.h"
+#include "core/SaveGameController.h"
 #include "core/StateDump.h"
 #include "core/TestGame.h"
 #include "platform/app/Application.h"
@@ -12,6 +14,8 @@
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/util/Log.h"
+#include "services/App.h"
+#include "services/AudioController.h"
 #include "services/StartupScene.h"
 
 #include <algorithm>
@@ -38,6 +42,15 @@ std::string StartGame(const platform::AppOptions& options) {
     }
 
     TestGame::testGameAllowed = options.testGame;
+
+    // Straight into another scene (development): do what the start-up scene would, so that the
+    // stored progress is loaded before anything can save over it.
+    if (!options.scene.empty() && options.scene != StartupScene::kName && options.scene != "Gallery") {
+        SaveGameController::onFirstActive = [] { App::Init(); };
+        if (!LoadDataStartGame::PrepareWithoutStartupScene())
+            platform::Application::ReportFatal("the game data could not be read (see the log)");
+        AudioController::Instance();
+    }
     return StartupScene::kName;
 }
 

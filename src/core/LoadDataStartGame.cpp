@@ -3,6 +3,7 @@
 #include "core/CSVReader.h"
 #include "core/DataController.h"
 #include "core/GameManager.h"
+#include "core/SaveGameController.h"
 #include "platform/app/Application.h"
 #include "platform/device/Device.h"
 #include "platform/i18n/Localization.h"
@@ -10,6 +11,8 @@
 #include "platform/util/Log.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 using platform::Log;
 
@@ -68,7 +71,67 @@ void LoadDataStartGame::SetLanguage() {
     platform::Localization::SetLanguage(vietnamese ? "Vietnamese" : "English");
 }
 
+namespace {
+
+// Every later lookup finds record k at position k (the menus, the win screen and the drops index
+// these lists by id without checking). A stored list that parses but does not keep to that (edited
+// by hand, or written by a faulty version) is repaired here: records move to the position of their
+// id, a repeated id keeps its first record, ids outside [0, count) are dropped, and a gap gets a
+// fresh record. Each repair is logged with the key; no record with a valid id is lost.
+template <class Record, class IdOf, class Fresh>
+void KeepRecordsAtTheirIds(std::vector<Record>& list, int count, const char* key, IdOf idOf, Fresh fresh) {
+    bool inOrder = static_cast<int>(list.size()) <= count;
+    for (size_t i = 0; inOrder && i < list.size(); ++i) inOrder = idOf(list[i]) == static_cast<int>(i);
+    if (inOrder) return;
+    std::vector<std::optional<Record>> byId(static_cast<size_t>(std::max(count, 0)));
+    int last = -1;
+    for (const Record& r : list) {
+        int id = idOf(r);
+        if (id < 0 || id >= count) {
+            platform::Log::Error("stored {}: dropped a record with id {} (ids run from 0 to {})", key, id, count - 1);
+            continue;
+        }
+        if (byId[static_cast<size_t>(id)]) {
+            platform::Log::Error("stored {}: id {} appears twice; kept the first record", key, id);
+            continue;
+        }
+        byId[static_cast<size_t>(id)] = r;
+        last = std::max(last, id);
+    }
+    list.clear();
+    for (int id = 0; id <= last; ++id) {
+        if (!byId[static_cast<size_t>(id)]) platform::Log::Error("stored {}: no record for id {}; a fresh one is used", key, id);
+        list.push_back(byId[static_cast<size_t>(id)] ? *byId[static_cast<size_t>(id)] : fresh(id));
+    }
+    platform::Log::Error("stored {} did not keep each record at its id; repaired", key);
+}
+
+}  // namespace
+
+bool LoadDataStartGame::PrepareWithoutStartupScene() {
+    if (!DataController::ListHeroStat.empty()) return true;  // the start-up scene has run
+    platform::Log::Info("starting without the start-up scene: loading the tables and the stored progress here");
+    if (CSVReader::dataStatHr.empty()) {
+        CSVReader reader;
+        if (!reader.LoadDataGame()) return false;
+    }
+    SaveGameController::Instance();  // loads the stored progress
+    BuildRecordLists();
+    CompleteStoredLists();
+    SetLanguage();
+    return true;
+}
+
 void LoadDataStartGame::CompleteStoredLists() {
+    int missionCount = 0;
+    for (const DataMission& row : CSVReader::dataMission) missionCount = std::max(missionCount, row.id + 1);
+    KeepRecordsAtTheirIds(DataController::ListMissionSystem, missionCount, "ListMissionSystem",
+                          [](const MissionMain& m) { return m.idMission; },
+                          [](int id) { return MissionMain::Create(id, 0, 0, 0); });
+    KeepRecordsAtTheirIds(DataController::ListHeroInfo, static_cast<int>(DataController::ListHeroStat.size()),
+                          "ListHeroInfo", [](const HeroInfo& h) { return h.id; },
+                          [](int id) { return HeroInfo::Create(id, 1, 1, 0, 0, 0); });
+
     // The table lists each mission's stars together, ids ascending from 0, so a mission whose id
     // reaches the list's count is the next one missing and lands at the position of its id.
     auto& missions = DataController::ListMissionSystem;

@@ -34,6 +34,12 @@ public:
     // and 2 in the chain.
     static void ChooseFirstScene();
 
+    // What the start-up scene does, for a start straight into another scene (--scene, tools): the
+    // tables, the persistent save controller (which loads the stored progress and saves at the
+    // save points), the records and the language. Does nothing once the records exist. False when
+    // the tables could not be read.
+    static bool PrepareWithoutStartupScene();
+
 private:
     bool pressed_ = false;
 };

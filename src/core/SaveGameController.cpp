@@ -67,6 +67,11 @@ template <class T> void LoadList(const std::string& key, std::vector<T>& field) 
 }  // namespace
 
 bool SaveGameController::SaveGame() {
+    if (!loadedOnce_ && !savedOnce_ && PlayerPrefs::HasKey("tutorial")) {
+        platform::Log::Error("not saving: the stored progress was not loaded in this run, and saving now would write "
+                             "the defaults over it (load it with SaveGameController::LoadGame first)");
+        return false;
+    }
     for (const auto& stored : GameManager::StoredInts()) PlayerPrefs::SetInt(std::string(stored.key), *stored.field);
     // Store() can only refuse a write once the store can; the save goes on with the next key either way.
     for (const auto& stored : GameManager::StoredIntArrays())
@@ -75,6 +80,8 @@ bool SaveGameController::SaveGame() {
     PlayerPrefs::SetString(kListHeroInfo, JsonHelper::ToJson(DataController::ListHeroInfo, true));
     PlayerPrefs::SetString(kListHeroBattle, JsonHelper::ToJson(GameManager::listHeroBattle, true));
     lastSaveFailed_ = !PlayerPrefs::Save();
+    failedSaveStore_ = lastSaveFailed_ ? PlayerPrefs::FilePath() : std::filesystem::path();
+    savedOnce_ = true;
     return !lastSaveFailed_;
 }
 
@@ -84,12 +91,14 @@ void SaveGameController::LoadGame() {
     LoadList(kListMissionSystem, DataController::ListMissionSystem);
     LoadList(kListHeroInfo, DataController::ListHeroInfo);
     LoadList(kListHeroBattle, GameManager::listHeroBattle);
+    loadedOnce_ = true;
 }
 
 std::string SaveGameController::SaveProblem() {
     std::string problem = PlayerPrefs::StoreProblem();
     if (!problem.empty()) return problem;
-    if (lastSaveFailed_) return "the last save did not reach the disk; the game tries again at the next save";
+    // A failed save concerns the store it went to; a store opened since starts with a clean slate.
+    if (lastSaveFailed_ && failedSaveStore_ == PlayerPrefs::FilePath()) return "the last save did not reach the disk; the game tries again at the next save";
     return {};
 }
 

@@ -20,6 +20,7 @@
 // (PlayerPrefs keeps the values and says why); SaveProblem() has the words for the title screen.
 #include "platform/scene/Persistent.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -51,4 +52,9 @@ protected:
 
 private:
     static inline bool lastSaveFailed_ = false;
+    static inline std::filesystem::path failedSaveStore_;
+    // Set by the first LoadGame of the process: until then a save would write the defaults over
+    // a player's stored progress (a development start straight into a scene, a tool).
+    static inline bool loadedOnce_ = false;
+    static inline bool savedOnce_ = false;  // a store this run wrote itself may be written again
 };

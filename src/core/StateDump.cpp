@@ -61,6 +61,22 @@ OrderedJson GameManagerToJson() {
     gm["isWin"] = GameManager::isWin;
     gm["isMSGamePlay"] = GameManager::isMSGamePlay;
     gm["speed"] = GameManager::speed;
+
+    // The built-in tables, so that tools see the whole design the run played with.
+    gm["maxExpLevelHero"] = GameManager::maxExpLevelHero;
+    gm["dataSkill"] = GameManager::dataSkill;
+    gm["DataSpawn"] = GameManager::DataSpawn;
+    gm["DataKillStage"] = GameManager::DataKillStage;
+    gm["DataGrowEnemies"] = GameManager::DataGrowEnemies;
+    OrderedJson names = OrderedJson::array();
+    for (std::string_view n : GameManager::nameEnemies) names.push_back(std::string(n));
+    gm["nameEnemies"] = std::move(names);
+    OrderedJson maps = OrderedJson::array();
+    for (std::string_view n : GameManager::nameMap) maps.push_back(std::string(n));
+    gm["nameMap"] = std::move(maps);
+    OrderedJson spawn = OrderedJson::array();
+    for (const auto& row : GameManager::IdEnemiesSpawn) spawn.push_back(std::vector<int>(row.begin(), row.end()));
+    gm["IdEnemiesSpawn"] = std::move(spawn);
     return gm;
 }
 

@@ -12,8 +12,9 @@ constexpr int kTestDailyRewards = 3;   // boxes 0 … 2 ready to collect
 
 }  // namespace
 
+// In a normal start the switch stays silent: the menu carries it on every visit.
 void TestGame::Start() {
-    if (isTest) Apply();
+    if (isTest && testGameAllowed) Apply();
 }
 
 bool TestGame::Apply() {

@@ -4,6 +4,7 @@
 #include "core/LoadDataStartGame.h"
 #include "core/SaveGameController.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -48,7 +49,13 @@ void TitleScreen::Awake() {
     if (CSVReader::loadError) BuildDataError(CSVReader::loadError->Describe());
     else BuildStartButton();
 
-    if (std::string problem = SaveGameController::SaveProblem(); !problem.empty()) BuildSaveBanner(problem);
+    if (std::string problem = SaveGameController::SaveProblem(); !problem.empty()) {
+        BuildSaveBanner("UIText/SaveProblem", problem);
+    } else if (auto kept = platform::PlayerPrefs::SetAsideFile(); !kept.empty()) {
+        // The store was unreadable: the game started a new one and kept the old file. The player
+        // is told where, once (the next start finds a good store).
+        BuildSaveBanner("UIText/StoreRecovered", kept.filename().string());
+    }
 }
 
 void TitleScreen::BuildStartButton() {
@@ -70,14 +77,14 @@ void TitleScreen::BuildDataError(const std::string& where) {
     errorPanel = &panel->gameObject();
 }
 
-void TitleScreen::BuildSaveBanner(const std::string& problem) {
+void TitleScreen::BuildSaveBanner(const std::string& term, const std::string& detail) {
     platform::GameObject* banner = ui::MakeRect(transform(), "SaveProblem", {}, kBannerSize);
     banner->GetComponent<RectTransform>()->SetAnchor({0.5f, 1.f}, {0.f, kBannerTop}, kBannerSize);
     auto* shade = banner->AddComponent<Image>();
     shade->color = kBannerShade;
     shade->raycastTarget = false;
-    Text* message = ui::MakeText(banner->transform(), "Message", "UIText/SaveProblem", {}, kBannerSize, kBannerFont);
-    message->args = {problem};
+    Text* message = ui::MakeText(banner->transform(), "Message", term, {}, kBannerSize, kBannerFont);
+    message->args = {detail};
     message->gameObject().GetComponent<RectTransform>()->SetStretch(kBannerMargin, kBannerMargin / 2, kBannerMargin,
                                                                      kBannerMargin / 2);
     saveBanner = banner;

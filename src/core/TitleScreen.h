@@ -33,5 +33,6 @@ public:
 private:
     void BuildStartButton();
     void BuildDataError(const std::string& where);
-    void BuildSaveBanner(const std::string& problem);
+    // A banner at the top: the term with the detail as its {0}.
+    void BuildSaveBanner(const std::string& term, const std::string& detail);
 };

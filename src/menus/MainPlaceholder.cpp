@@ -2,6 +2,7 @@
 // button goes to the stage through the loading scene. Delete this file when the real menu registers
 // "Main" (it never replaces a scene that is registered already).
 #include "core/GameManager.h"
+#include "core/TestGame.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -17,6 +18,8 @@ namespace ui = platform::ui;
 void BuildMainPlaceholder() {
     platform::Time::timeScale = 1.f;
     GameManager::isMSGamePlay = false;  // the menu music may play again
+    // The developer switch: it does something only when the game was started with --test-game.
+    platform::GameObject::Create("TestGame")->AddComponent<TestGame>()->isTest = true;
     platform::Transform& root = ui::MakeCanvas("Canvas")->transform();
     auto* background = ui::MakeImage(root, "Background", "UI/TitleBackground", {}, {});
     background->gameObject().GetComponent<platform::RectTransform>()->SetStretch();

@@ -30,7 +30,11 @@ TEST(StateDump, HoldsEveryFieldOfTheGameStateAndTheRecordLists) {
                          "idHeroLeader", "unlockCoinBig", "_saveDay", "unlockHero", "levelItemSupport",
                          "idBuffGamePlay", "BonusDailyRewards", "listHeroBattle", "AllEnemies", "indexMain",
                          "indexLoading", "tutorialNoSave", "isLandscape", "isMagnet", "isWin", "isMSGamePlay",
-                         "speed"}));
+                         "speed", "maxExpLevelHero", "dataSkill", "DataSpawn", "DataKillStage", "DataGrowEnemies",
+                         "nameEnemies", "nameMap", "IdEnemiesSpawn"}));
+    EXPECT_EQ(gm.at("nameMap").at(2), "Arena");
+    EXPECT_EQ(gm.at("dataSkill").size(), 10u);
+    EXPECT_EQ(gm.at("IdEnemiesSpawn").size(), GameManager::IdEnemiesSpawn.size());
     EXPECT_EQ(gm.at("totalCoin"), 4500);
     EXPECT_EQ(gm.at("levelItemSupport"), Json::parse("[2, 1, 1, 1, 1, 1, 2]"));
     EXPECT_EQ(gm.at("AllEnemies"), Json::parse(R"(["Monster_SlimeTree"])"));

@@ -199,3 +199,22 @@ TEST_F(StartUp, AStoreThatCannotSaveLeavesTheGamePlayableAndSaysSoOnTheTitle) {
     ASSERT_TRUE(StepUntilScene("Tutorial"));
     EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2}));
 }
+
+// The unreadable file is kept aside and a new store started; the title tells the player where
+// their old progress is instead of opening on a fresh install without a word.
+TEST_F(StartUp, AnUnreadableStoreIsKeptAsideAndTheTitleSaysWhere) {
+    TempFolder folder;
+    {
+        std::ofstream garbage(folder / "prefs.sqlite", std::ios::binary);
+        for (int i = 0; i < 5000; ++i) garbage.put(static_cast<char>((i * 131 + 7) & 0xff));
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(folder / "prefs.sqlite"));
+    ASSERT_FALSE(PlayerPrefs::SetAsideFile().empty());
+    OpenTitle();
+
+    const platform::Text* message = MessageOf("SaveProblem");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->termKey, "UIText/StoreRecovered");
+    EXPECT_EQ(message->args, std::vector<std::string>{PlayerPrefs::SetAsideFile().filename().string()});
+    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::SetAsideFile()));
+}

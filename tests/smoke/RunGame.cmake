@@ -1,7 +1,8 @@
 # Runs the real game once, headless, in a fresh work folder, then a checker on what it left there.
 #
 #   cmake -DGAME=<herochain> -DWORK=<folder> [-DSCRIPT=<script>] [-DEXPECT_EXIT=<code>]
-#         [-DREPLACE_TABLE=<csv>] -DCHECKER=<program> -P RunGame.cmake
+#         [-DREPLACE_TABLE=<csv>] [-DSEED_STORE=<prefs.sqlite>] [-DEXTRA=<more;options>] -DCHECKER=<program>
+#         -P RunGame.cmake
 #
 # The game keeps its progress and log in WORK/data and writes WORK/state.json (--dump-state) and
 # WORK/scene.json (--dump-scene). REPLACE_TABLE runs it on a copy of the shipped data and texts in
@@ -19,8 +20,11 @@ endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
+if(DEFINED SEED_STORE)
+  file(COPY_FILE "${SEED_STORE}" "${WORK}/data/prefs.sqlite")
+endif()
 
-set(args --headless --data-dir "${WORK}/data" --dump-state "${WORK}/state.json" --dump-scene "${WORK}/scene.json")
+set(args --headless --data-dir "${WORK}/data" --dump-state "${WORK}/state.json" --dump-scene "${WORK}/scene.json" ${EXTRA})
 if(DEFINED SCRIPT)
   list(APPEND args --script "${SCRIPT}")
 else()

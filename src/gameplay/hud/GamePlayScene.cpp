@@ -73,19 +73,8 @@ std::string GamePlayScene::MapOfStage(int stage) {
 std::string GamePlayScene::ArrowButtonName(int idDir) { return fmt::format("OnclickArrowMove({})", idDir); }
 
 void GamePlayScene::PrepareData() {
-    if (!DataController::ListHeroStat.empty()) return;  // the start-up scene has run
-    platform::Log::Info("GamePlay opened without the start-up scene: loading the tables and the stored progress here");
-    if (CSVReader::dataStatHr.empty()) {
-        CSVReader reader;
-        if (!reader.LoadDataGame()) {
-            platform::Log::Error("the stage opens without hero data (see the table error above); heroes have no stats");
-            return;
-        }
-    }
-    SaveGameController::LoadGame();
-    LoadDataStartGame::BuildRecordLists();
-    LoadDataStartGame::CompleteStoredLists();
-    LoadDataStartGame::SetLanguage();
+    if (!LoadDataStartGame::PrepareWithoutStartupScene())
+        platform::Log::Error("the stage opens without hero data (see the table error above); heroes have no stats");
     AudioController::Instance();
     if (GameManager::tutorial == GameManager::kTutorialNotPlayed)
         platform::Log::Warning("the first-play tutorial is not done (tutorial = 0): the chain takes no steering in "

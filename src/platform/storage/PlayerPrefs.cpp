@@ -15,6 +15,7 @@ struct PrefsState {
     StoreMode mode = StoreMode::Closed;
     std::filesystem::path path;
     std::string problem;
+    std::filesystem::path setAside;  // an unusable store found at Open and kept under this name
     std::unique_ptr<PrefsFile> file;
     PrefsFile::Values values;
     PrefsFile::Changes pending;
@@ -41,6 +42,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
     auto opened = PrefsFile::Open(file);
     s.path = file;
     s.values = std::move(opened.values);
+    s.setAside = opened.setAside;
     if (opened.file) {
         s.mode = StoreMode::File;
         s.file = std::move(opened.file);
@@ -135,6 +137,8 @@ bool PlayerPrefs::Save() {
 }
 
 bool PlayerPrefs::IsPersistent() { return State().mode == StoreMode::File; }
+
+std::filesystem::path PlayerPrefs::SetAsideFile() { return State().setAside; }
 
 std::string PlayerPrefs::StoreProblem() {
     const auto& s = State();

@@ -44,6 +44,9 @@ public:
     static bool IsPersistent();
     // Why the store cannot be saved, in words for the log or a support message; empty when fine.
     static std::string StoreProblem();
+    // When Open found an unusable store, moved it aside and started an empty one: the name it was
+    // kept under (empty otherwise). The player should be told: their progress is in that file.
+    static std::filesystem::path SetAsideFile();
     // The file of the open store; empty for memory only or when nothing is open.
     static std::filesystem::path FilePath();
 };

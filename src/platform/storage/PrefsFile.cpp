@@ -261,6 +261,7 @@ PrefsFile::OpenOutcome PrefsFile::Open(const std::filesystem::path& path) {
         }
         Log::Error("the progress store '{}' was unusable ({}); kept it as '{}' and started an empty store",
                    path.string(), broken, moved->string());
+        out.setAside = *moved;
     }
     return out;
 }

@@ -31,6 +31,7 @@ public:
         std::unique_ptr<PrefsFile> file;  // null when the store cannot be written
         Values values;                    // what the store held (also when it can only be read)
         std::string problem;              // why `file` is null, for the player-facing log
+        std::filesystem::path setAside;   // an unusable store found and kept under this name
     };
 
     static OpenOutcome Open(const std::filesystem::path& path);
