@@ -115,7 +115,10 @@ bool LoadDataStartGame::PrepareWithoutStartupScene() {
         CSVReader reader;
         if (!reader.LoadDataGame()) return false;
     }
-    SaveGameController::Instance();  // loads the stored progress
+    SaveGameController::Instance();  // survives scene loads and saves at the save points
+    // Its own load waits for the end of a scene build when one is running; the records below
+    // need the stored progress now. Loading twice gives the same state as loading once.
+    SaveGameController::LoadGame();
     BuildRecordLists();
     CompleteStoredLists();
     SetLanguage();

@@ -27,7 +27,7 @@ AppOptions g_options;
 std::string g_fatal;
 volatile std::sig_atomic_t g_signalled = 0;
 
-void OnSignal(int) { g_signalled = 1; }
+void OnSignal(int signal) { g_signalled = signal; }
 
 bool WriteText(const std::string& path, const std::string& text, const char* what) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -141,12 +141,14 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         long frames = 0;
         for (;;) {
             if (g_signalled) {
-                Log::Info("stopping on a signal");
+                Log::Info("stopping on signal {}", static_cast<int>(g_signalled));
+                exitCode = 128 + static_cast<int>(g_signalled);  // after an orderly shutdown (and save)
                 break;
             }
             if (engine.quitRequested() || script.quitRequested()) break;
             if (o.frames >= 0 && frames >= o.frames) break;
-            if (o.seconds >= 0 && Time::time >= o.seconds - 1e-9) break;
+            // Frame time, not game time: a paused game (time scale 0) still ends its run.
+            if (o.seconds >= 0 && Time::unscaledTime >= o.seconds - 1e-9) break;
             if (HasFatal() && o.headless) break;
             if (!script.Step()) {
                 exitCode = 3;
@@ -179,6 +181,12 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     }
     AudioDevice::Shutdown();
     if (HasFatal() && o.headless && exitCode == 0) exitCode = 1;
+    if (!o.script.empty() && !script.failed() && !script.finished() && !script.quitRequested()) {
+        // --frames or --seconds ended the run first: the rest of the script (its checks) never ran.
+        std::fprintf(stderr, "herochain: the run ended before the script did (%s)\n", o.script.c_str());
+        Log::Error("the run ended before the script '{}' did; its remaining actions did not run", o.script);
+        if (exitCode == 0) exitCode = 3;
+    }
     if (script.failed()) std::fprintf(stderr, "herochain: %s\n", script.error().c_str());
     Log::Info("Hero Chain stopped (exit code {})", exitCode);
     return exitCode;

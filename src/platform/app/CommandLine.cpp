@@ -19,7 +19,7 @@ Usage: herochain [options]
   --headless           no window and no audio device; frames run at a fixed 1/60 s
   --offscreen          render without a visible window (for screenshots)
   --frames N           stop after N frames
-  --seconds S          stop after S seconds of game time
+  --seconds S          stop after S seconds of frame time (also while the game is paused)
   --seed N             seed the random numbers (a run with the same seed and inputs replays)
   --data-dir DIR       where progress (prefs.sqlite) and the log (herochain.log) live
                        (default: $XDG_DATA_HOME/herochain, i.e. ~/.local/share/herochain)

@@ -57,6 +57,11 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
     raw->id_ = nextObjectId_++;
+    if (parent && (!parent->gameObject().alive() || parent->gameObject().dying_)) {
+        Log::Error("'{}' was to be created under '{}', which is being destroyed; it is created at the root",
+                   raw->name, parent->gameObject().name);
+        parent = nullptr;
+    }
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
@@ -229,6 +234,7 @@ void Engine::DestroyTree(GameObject& object) {
         stack.pop_back();
         if (!o->alive()) continue;
         tree.push_back(o);
+        o->dying_ = true;
         for (Transform* child : o->transform_.children_) stack.push_back(&child->gameObject());
     }
     for (GameObject* o : tree) {
@@ -273,9 +279,17 @@ void Engine::Sweep() {
     anyDead_ = false;
     auto sweepList = [](std::vector<std::unique_ptr<GameObject>>& list) {
         // Detach the dead from live parents first; dead subtrees go together.
-        for (auto& o : list)
+        for (auto& o : list) {
             if (!o->alive() && o->transform_.parent_ && o->transform_.parent_->gameObject().alive())
                 o->transform_.DetachFromParent();
+            // A live child of a dead parent (re-parented under it while it was being destroyed)
+            // moves to the root rather than keep a pointer to freed memory.
+            if (o->alive() && o->transform_.parent_ && !o->transform_.parent_->gameObject().alive()) {
+                auto& siblings = o->transform_.parent_->children_;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform_), siblings.end());
+                o->transform_.parent_ = nullptr;
+            }
+        }
         std::erase_if(list, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
     };
     sweepList(objects_);
@@ -359,7 +373,13 @@ bool Engine::LoadScene(const std::string& name) {
         return false;
     }
     pendingScene_ = name;
-    asyncLoad_.reset();
+    if (asyncLoad_) {
+        // A background load still running is replaced: it ends (cancelled) so nobody waits on it.
+        Log::Warning("loading '{}' replaces the background load of '{}'", name, asyncLoad_->sceneName);
+        asyncLoad_->cancelled = true;
+        asyncLoad_->isDone = true;
+        asyncLoad_.reset();
+    }
     return true;
 }
 
@@ -367,6 +387,11 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
     if (!SceneManager::IsRegistered(name)) {
         Log::Error("no scene named '{}' (register its builder with SceneManager::Register)", name);
         return nullptr;
+    }
+    if (asyncLoad_) {
+        Log::Warning("the background load of '{}' replaces that of '{}'", name, asyncLoad_->sceneName);
+        asyncLoad_->cancelled = true;
+        asyncLoad_->isDone = true;
     }
     asyncLoad_ = std::make_shared<AsyncOperation>(name);
     asyncLoad_->jobs = SceneManager::PreparationJobs(name);
@@ -404,12 +429,7 @@ void Engine::ApplySceneLoad(const std::string& name) {
     const SceneBuilder* builder = SceneManager::Builder(name);
     if (!builder) return;
     // Everything that does not survive scene loads goes, roots first.
-    for (const auto* list : {&objects_, &pending_})
-        for (const auto& o : *list)
-            if (o->alive() && !o->persistent_ && !o->transform_.parent_) DestroyTree(*o);
-    for (const auto* list : {&objects_, &pending_})
-        for (const auto& o : *list)
-            if (o->alive() && !o->persistent_) DestroyTree(*o);
+    DestroyAllWhere([](const GameObject& o) { return !o.persistent_; });
     anyDead_ = true;
     Sweep();
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
@@ -431,6 +451,24 @@ void Engine::SetApplicationPaused(bool paused) {
         }
 }
 
+// Destroys every live object that matches, roots first. The hooks of the destroyed may create
+// objects (and so grow the lists): the walk goes over snapshots and repeats until nothing that
+// matches is left, so nothing made during the teardown slips into the next scene.
+void Engine::DestroyAllWhere(const std::function<bool(const GameObject&)>& match) {
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Ref<GameObject>> roots, rest;
+        for (const auto* list : {&objects_, &pending_})
+            for (const auto& o : *list)
+                if (o->alive() && match(*o)) (o->transform_.parent_ ? rest : roots).emplace_back(o.get());
+        if (roots.empty() && rest.empty()) return;
+        for (auto& o : roots)
+            if (o) DestroyTree(*o);
+        for (auto& o : rest)
+            if (o) DestroyTree(*o);
+    }
+    Log::Error("objects kept creating objects while being destroyed; some were left (check their OnDestroy)");
+}
+
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
@@ -439,12 +477,7 @@ void Engine::Shutdown() {
             Component* c = o->components_[i].get();
             if (c->alive() && c->awoken_) c->OnApplicationQuit();
         }
-    for (const auto* list : {&objects_, &pending_})
-        for (const auto& o : *list)
-            if (o->alive() && !o->transform_.parent_) DestroyTree(*o);
-    for (const auto* list : {&objects_, &pending_})
-        for (const auto& o : *list)
-            if (o->alive()) DestroyTree(*o);
+    DestroyAllWhere([](const GameObject&) { return true; });
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();

@@ -144,6 +144,7 @@ private:
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void DestroyTree(GameObject& object);
+    void DestroyAllWhere(const std::function<bool(const GameObject&)>& match);
     bool StepRoutine(size_t index);  // false when finished
     void FinishIfDone(size_t index);
     void StopRoutineEntry(RoutineEntry& entry);
@@ -162,7 +163,7 @@ private:
     std::vector<std::shared_ptr<InvokeEntry>> dueInvokes_;
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;
-    RoutineId runningRoutine_ = 0;
+    std::vector<RoutineId> runningRoutines_;  // being resumed now, innermost last
     std::vector<DelayedDestroy> delayedDestroys_;
 
     std::string activeScene_;

@@ -71,10 +71,9 @@ RoutineId Engine::AddRoutine(Component* owner, Routine routine) {
     routines_.push_back(RoutineEntry{routine.release(), owner, owner->lifeToken(), id});
     // Runs at once up to its first wait.
     size_t index = routines_.size() - 1;
-    RoutineId outer = runningRoutine_;
-    runningRoutine_ = id;
+    runningRoutines_.push_back(id);
     routines_[index].handle.resume();
-    runningRoutine_ = outer;
+    runningRoutines_.pop_back();
     FinishIfDone(index);
     return id;
 }
@@ -92,7 +91,8 @@ void Engine::FinishIfDone(size_t index) {
 
 void Engine::StopRoutineEntry(RoutineEntry& r) {
     if (!r.handle) return;
-    if (r.id == runningRoutine_) {
+    // A routine being resumed anywhere up the call stack cannot be freed now: it is still running.
+    if (std::find(runningRoutines_.begin(), runningRoutines_.end(), r.id) != runningRoutines_.end()) {
         r.stopped = true;  // destroyed once it returns control: a frame cannot free itself
         return;
     }
@@ -117,10 +117,9 @@ bool Engine::StepRoutine(size_t index) {
         return h;
     };
     auto resume = [this, index](Routine::Handle h) {
-        RoutineId outer = runningRoutine_;
-        runningRoutine_ = routines_[index].id;
+        runningRoutines_.push_back(routines_[index].id);
         h.resume();
-        runningRoutine_ = outer;
+        runningRoutines_.pop_back();
         return routines_[index].handle && !routines_[index].stopped;
     };
     Routine::Handle h = innermost();

@@ -99,6 +99,7 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool everActive_ = false;   // awoken its components at least once
+    bool dying_ = false;        // its destruction has begun (its hooks are running)
     int buildDepth_ = 0;        // >0 while a template or scene builder is still filling it in
     unsigned long long id_ = 0; // creation order
 };

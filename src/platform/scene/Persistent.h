@@ -30,7 +30,10 @@ public:
             return found;
         }
         GameObject* object = GameObject::Create(ReadableTypeName(typeid(T)));
-        object->AddComponent<T>();
+        T* created = object->AddComponent<T>();
+        // Inside a scene build or a template, Awake (and with it BeforeAwake) waits for the end of
+        // the build; the instance is still this one, and callers get it now.
+        if (created && !s_instance) Adopt(created);
         return s_instance.get();
     }
     static bool HasInstance() { return s_instance.alive(); }

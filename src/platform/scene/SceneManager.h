@@ -21,6 +21,7 @@ public:
     float progress = 0.f;
     bool allowSceneActivation = true;
     bool isDone = false;
+    bool cancelled = false;  // replaced by another load before it was applied (isDone is set too)
     std::vector<std::function<void()>> jobs;  // preparation work, run one per frame
     size_t jobsDone = 0;
     int framesWaited = 0;

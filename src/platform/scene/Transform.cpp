@@ -66,7 +66,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(this);
-        owner_->persistent_ = newParent->owner_->persistent_;
+        // The whole moved subtree takes the new parent's survival across scene loads.
+        std::vector<Transform*> stack{this};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->owner_->persistent_ = newParent->owner_->persistent_;
+            for (Transform* child : t->children_) stack.push_back(child);
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Graphic* Button::Target() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+Graphic* Button::Target() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
 
 bool Button::InteractableInHierarchy() const {
     if (!interactable || !isActiveAndEnabled()) return false;

@@ -5,6 +5,7 @@
 // (`OnclickStart`, `OnclickBuyBuff(2)`) so that scripts and tests can press it by name.
 #include "platform/app/ScriptRunner.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 #include <functional>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     void SetPressed(bool pressed);
     bool pressed() const { return pressed_; }
     // The graphic that shows the pressed and grey looks (its own object's, by default).
-    Graphic* targetGraphic = nullptr;
+    Ref<Graphic> targetGraphic;
 
     void Update() override;
     void OnDisable() override { SetPressed(false); }

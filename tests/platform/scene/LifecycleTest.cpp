@@ -237,3 +237,57 @@ TEST(Engine, AModuleCreatedInsideAnInputHandlerIsSafe) {
     EXPECT_NE(harness.engine().FindModule<LateModule>(), nullptr);
     Gestures::Unsubscribe(id);
 }
+
+namespace {
+// Makes a new object from its OnDestroy: under its own (dying) object or at the root.
+struct Spawner : Component {
+    bool underSelf = false;
+    void OnDestroy() override {
+        GameObject* made = GameObject::Create("madeInOnDestroy", underSelf ? &transform() : nullptr);
+        made->AddComponent<Spawner>();  // which spawns again when it goes: a chain the teardown must end
+    }
+};
+}  // namespace
+
+TEST(Engine, ObjectsMadeWhileTheSceneIsTornDownNeverReachTheNextSceneOrFreedParents) {
+    Harness harness;
+    SceneManager::Register("TestTorn", [] {});
+    for (int i = 0; i < 64; ++i) GameObject::Create("spawner")->AddComponent<Spawner>()->underSelf = i % 2 == 0;
+    Log::StartCapture();
+    ASSERT_TRUE(harness.LoadScene("TestTorn"));
+    harness.Step(2);
+    Log::StopCapture();
+    // Whatever the hooks made during the load was destroyed with it (no parent points to freed memory).
+    for (GameObject* o : harness.engine().AllObjects()) {
+        EXPECT_EQ(o->transform().parent(), nullptr) << o->name;
+    }
+}
+
+TEST(Engine, ASubtreeMovedUnderAPersistentObjectSurvivesSceneLoadsWhole) {
+    Harness harness;
+    SceneManager::Register("TestNext", [] {});
+    GameObject* keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    GameObject* panel = GameObject::Create("panel");
+    GameObject* label = GameObject::Create("label", &panel->transform());
+    panel->transform().SetParent(&keeper->transform());
+    harness.LoadScene("TestNext");
+    harness.Step();
+    EXPECT_EQ(GameObject::Find("panel"), panel);
+    EXPECT_EQ(GameObject::Find("label"), label);
+    EXPECT_EQ(panel->transform().childCount(), 1);
+}
+
+TEST(Scenes, ALoadThatReplacesABackgroundLoadEndsItAsCancelled) {
+    Harness harness;
+    SceneManager::Register("TestSlowA", [] {});
+    SceneManager::Register("TestB", [] {});
+    auto op = SceneManager::LoadSceneAsync("TestSlowA");
+    op->allowSceneActivation = false;
+    harness.Step(3);
+    SceneManager::LoadScene("TestB");
+    harness.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->cancelled);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "TestB");
+}

@@ -226,3 +226,27 @@ TEST(ScheduledCalls, ACallCanCancelAnotherDueInTheSameFrame) {
     harness.StepSeconds(0.5f);
     EXPECT_EQ(ran, std::vector<std::string>{"A"});
 }
+
+TEST(Routines, ARoutineStoppedByOneItStartedEndsSafely) {
+    Harness harness;
+    // The outer routine starts an inner one whose first step destroys the outer one's object: the
+    // outer routine is still running further up the call stack and must not be freed there.
+    struct Victim : Component {
+        int after = 0;
+        Routine Outer(Component* killer) {
+            killer->StartRoutine(Inner());
+            ++after;  // still runs: the stop takes effect when it next waits
+            co_await NextFrame();
+            ADD_FAILURE() << "stepped after its object was destroyed";
+        }
+        Routine Inner() {
+            Destroy(&gameObject());
+            co_return;
+        }
+    };
+    auto* victim = GameObject::Create("victim")->AddComponent<Victim>();
+    Host* killer = MakeHost();
+    victim->StartRoutine(victim->Outer(killer));
+    harness.Step(3);
+    EXPECT_EQ(harness.engine().liveRoutineCount(), 0u);
+}
