@@ -34,22 +34,26 @@ std::optional<AudioClip> Synth::Build(std::string_view name) {
 int Synth::BuildAll() {
     // Effects render now, one task each, and are registered when this returns. Music loops take
     // most of the time, so they render in the background and are waited for only by the first
-    // AudioClip::Find that needs one. They render one after another, menu loop first: rendering
-    // all four at once would hold every loop's mixing buffers at the same time (over 40 MB).
+    // AudioClip::Find that needs one. They render in two lanes, each one loop after another (menu
+    // loop first): all four at once would hold every loop's mixing buffers at the same time (over
+    // 40 MB), one lane alone takes twice as long.
     std::vector<std::pair<std::string_view, std::future<std::optional<AudioClip>>>> effects;
     int started = 0;
-    std::shared_future<void> previous;
+    constexpr size_t kLanes = 2;
+    std::shared_future<void> previous[kLanes];
+    size_t lane = 0;
     for (std::string_view name : MusicNames()) {
         if (AudioClip::IsRegistered(name)) continue;
         auto done = std::make_shared<std::promise<void>>();
         std::shared_future<void> next = done->get_future().share();
-        AudioClip::RegisterAsync(std::string(name), [name, previous, done] {
-            if (previous.valid()) previous.wait();
+        AudioClip::RegisterAsync(std::string(name), [name, before = previous[lane], done] {
+            if (before.valid()) before.wait();
             auto clip = MusicLoops::Build(name);
             done->set_value();
             return clip;
         });
-        previous = next;
+        previous[lane] = next;
+        lane = (lane + 1) % kLanes;
         ++started;
     }
     for (std::string_view name : EffectNames()) {
