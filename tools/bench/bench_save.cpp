@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "TempStore.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,23 +32,6 @@ void FillLateGameState() {
     for (int id = 0; id < 10; ++id)
         DataController::ListHeroInfo.push_back(HeroInfo::Create(id, 40 + id, 5, 3, 1000000 * id, 3000 - id));
 }
-
-class TempStore {
-public:
-    TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "herochain-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~TempStore() {
-        PlayerPrefs::Close();
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-    bool Open() const { return !dir_.empty() && PlayerPrefs::Open(dir_ / "prefs.sqlite"); }
-
-private:
-    std::filesystem::path dir_;
-};
 
 void BM_SaveGame(benchmark::State& state) {
     TempStore store;

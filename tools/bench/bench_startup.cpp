@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "TempStore.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,24 +33,6 @@
 using platform::PlayerPrefs;
 
 namespace {
-
-class TempStore {
-public:
-    TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "herochain-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~TempStore() {
-        PlayerPrefs::Close();
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-    std::filesystem::path file() const { return dir_ / "prefs.sqlite"; }
-    bool ok() const { return !dir_.empty(); }
-
-private:
-    std::filesystem::path dir_;
-};
 
 // A player some weeks in: every hero and mission stored, a run under way, tutorials done.
 bool SaveLateGame(const TempStore& store) {
