@@ -93,16 +93,18 @@ void Engine::BeginBuild() { ++buildDepth_; }
 void Engine::EndBuild() {
     assert(buildDepth_ > 0);
     if (--buildDepth_ > 0) return;
-    // Awake (then OnEnable) in the order the components were added; a component added while
-    // this runs is appended and handled in the same pass.
-    for (size_t i = 0; i < deferredAwake_.size(); ++i) {
-        Component* c = deferredAwake_[i];
+    // Awake (then OnEnable) in the order the components were added. The list is taken out first:
+    // an Awake that instantiates a template opens a build of its own, whose components wake at
+    // its own end, inside that Awake, while the siblings still waiting here keep their turn.
+    // (Raw pointers are safe here: nothing is freed before the end of the frame.)
+    std::vector<Component*> batch;
+    batch.swap(deferredAwake_);
+    for (Component* c : batch) {
         if (!c->alive() || c->awoken_) continue;
         if (!c->owner_->activeInHierarchy()) continue;  // awakes when its object is activated
         AwakeComponent(c);
         if (c->alive() && c->enabled_) EnableComponent(c);
     }
-    deferredAwake_.clear();
 }
 
 void Engine::OnComponentAttached(Component* c) {
@@ -309,10 +311,7 @@ void Engine::MergePendingObjects() {
     pending_.clear();
 }
 
-void Engine::RunStarts() {
-    if (startQueue_.empty()) return;
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+void Engine::RunStarts(std::vector<Ref<Component>>& queue) {
     for (auto& ref : queue) {
         Component* c = ref.get();
         if (!c || c->started_) continue;
@@ -347,10 +346,14 @@ void Engine::Step(float realDeltaTime) {
     Time::timeSinceLevelLoad += Time::deltaTime;
     ++Time::frameCount;
 
+    // What was made or enabled up to now takes part in this frame; what input handlers and button
+    // listeners make in step 1 waits for the next frame, like everything made later in the frame.
+    MergePendingObjects();
+    std::vector<Ref<Component>> starts = std::move(startQueue_);
+    startQueue_.clear();
     // Index loops throughout: a handler may create a module (its first tween, say) mid-walk.
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->PollEvents();  // 1
-    MergePendingObjects();
-    RunStarts();                                                 // 2
+    RunStarts(starts);                                           // 2
     RunUpdates(false);                                           // 3
     RunInvokes();                                                // 4
     RunDelayedDestroys();
@@ -400,22 +403,27 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
 
 void Engine::ApplyPendingSceneLoad() {
     if (asyncLoad_ && pendingScene_.empty()) {
-        auto& op = *asyncLoad_;
+        // Held by value: a preparation job may start another load, which replaces asyncLoad_ and
+        // would otherwise free the operation (and the job) that is running.
+        std::shared_ptr<AsyncOperation> op = asyncLoad_;
         // One preparation job per frame; a load with no jobs is ready on its second frame.
-        if (op.jobsDone < op.jobs.size()) {
-            op.jobs[op.jobsDone++]();
+        if (op->jobsDone < op->jobs.size()) {
+            op->jobs[op->jobsDone++]();
         } else {
-            ++op.framesWaited;
+            ++op->framesWaited;
         }
-        size_t total = std::max<size_t>(op.jobs.size(), 1);
-        size_t done = op.jobs.empty() ? static_cast<size_t>(std::min(op.framesWaited, 1)) : op.jobsDone;
-        op.progress = 0.9f * static_cast<float>(done) / static_cast<float>(total);
-        if (op.progress >= 0.9f && op.allowSceneActivation) {
-            auto keep = asyncLoad_;
-            asyncLoad_.reset();
-            ApplySceneLoad(keep->sceneName);
-            keep->progress = 1.f;
-            keep->isDone = true;
+        // A job that started another load ended this one as cancelled; the new load runs its own
+        // jobs from the next frame on and is never activated in this one's place.
+        if (asyncLoad_ == op) {
+            size_t total = std::max<size_t>(op->jobs.size(), 1);
+            size_t done = op->jobs.empty() ? static_cast<size_t>(std::min(op->framesWaited, 1)) : op->jobsDone;
+            op->progress = 0.9f * static_cast<float>(done) / static_cast<float>(total);
+            if (op->progress >= 0.9f && op->allowSceneActivation) {
+                asyncLoad_.reset();
+                ApplySceneLoad(op->sceneName);
+                op->progress = 1.f;
+                op->isDone = true;
+            }
         }
     }
     if (!pendingScene_.empty()) {

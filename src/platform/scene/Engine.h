@@ -12,8 +12,9 @@
 //   6  LateUpdate (camera follow)
 //   7  sweep destroyed objects; apply a pending scene load
 //   8  render world, then interface (skipped headless)
-// Objects created during a frame first update in the next one; objects destroyed during a frame
-// stay in memory, out of play, until step 7.
+// Objects created during a frame (in an input handler or button listener as much as in Update,
+// a trigger, a scheduled call, a routine or LateUpdate) get their first Start and Update in the
+// next one; objects destroyed during a frame stay in memory, out of play, until step 7.
 #include "platform/scene/Component.h"
 #include "platform/scene/EngineModule.h"
 #include "platform/scene/GameObject.h"
@@ -65,7 +66,9 @@ public:
     }
 
     // While a build is open, Awake/OnEnable of new components wait until the outermost build ends,
-    // so a template or scene builder can set configured values first.
+    // so a template or scene builder can set configured values first; they then run in the order
+    // the components were added. A build opened by one of those Awakes (it instantiates a
+    // template) is a level of its own: its components wake when it ends, inside that Awake.
     void BeginBuild();
     void EndBuild();
 
@@ -132,7 +135,7 @@ private:
     };
 
     void MergePendingObjects();
-    void RunStarts();
+    void RunStarts(std::vector<Ref<Component>>& queue);
     void RunUpdates(bool late);
     void RunInvokes();
     void RunRoutines();

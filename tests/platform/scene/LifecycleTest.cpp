@@ -1,10 +1,18 @@
 #include "platform/app/Harness.h"
 #include "platform/input/Gestures.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/util/Log.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +88,186 @@ TEST_F(Lifecycle, AnObjectCreatedDuringUpdateFirstUpdatesOnTheNextFrame) {
     g_events.clear();
     harness.Step();
     EXPECT_EQ(g_events, (std::vector<std::string>{"child.Start", "child.Update", "child.LateUpdate"}));
+}
+
+namespace {
+
+// Wakes like a Recorder; its Awake may instantiate a template (a build of its own, nested in the
+// build that is waking it) and tells whether the component added before it had woken already.
+class Builder : public Component {
+public:
+    std::string label;
+    std::string instantiates;         // template to instantiate from Awake
+    Ref<Builder> before;              // the component added before it, if any
+    bool sawBeforeAwake = false;
+    void Awake() override {
+        sawBeforeAwake = !before || before->awake;
+        g_events.push_back(label + ".Awake");
+        if (!instantiates.empty()) Resources::Instantiate(instantiates);
+        g_events.push_back(label + ".AwakeEnd");
+        awake = true;
+    }
+    void OnEnable() override { g_events.push_back(label + ".OnEnable"); }
+    bool awake = false;
+};
+
+// A template of two components (one on a child object); the first instantiates `inner` from its Awake.
+void RegisterPair(const std::string& path, const std::string& prefix, const std::string& inner) {
+    Resources::Register(path, [prefix, inner](GameObject& root) {
+        auto* first = root.AddComponent<Builder>();
+        first->label = prefix + "1";
+        first->instantiates = inner;
+        auto* second = GameObject::Create(prefix + "child", &root.transform())->AddComponent<Builder>();
+        second->label = prefix + "2";
+        second->before = first;
+    });
+}
+
+}  // namespace
+
+// The outer template's second component must not wake inside the first one's Awake, however deep
+// the templates instantiated from Awake go.
+TEST_F(Lifecycle, AwakeKeepsItsOrderWhenAnAwakeInstantiatesTemplates) {
+    struct Case {
+        const char* name;
+        int depth;  // templates instantiated one inside the other's Awake
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"one level", 1,
+         {"a1.Awake", "b1.Awake", "b1.AwakeEnd", "b1.OnEnable", "b2.Awake", "b2.AwakeEnd", "b2.OnEnable", "a1.AwakeEnd",
+          "a1.OnEnable", "a2.Awake", "a2.AwakeEnd", "a2.OnEnable"}},
+        {"two levels", 2,
+         {"a1.Awake", "b1.Awake", "c1.Awake", "c1.AwakeEnd", "c1.OnEnable", "c2.Awake", "c2.AwakeEnd", "c2.OnEnable",
+          "b1.AwakeEnd", "b1.OnEnable", "b2.Awake", "b2.AwakeEnd", "b2.OnEnable", "a1.AwakeEnd", "a1.OnEnable",
+          "a2.Awake", "a2.AwakeEnd", "a2.OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string prefixes = "abc";
+        for (int level = 0; level <= c.depth; ++level) {
+            std::string inner = level < c.depth ? "Test/Nest" + std::to_string(level + 1) : "";
+            RegisterPair("Test/Nest" + std::to_string(level), std::string(1, prefixes[level]), inner);
+        }
+        g_events.clear();
+        ASSERT_NE(Resources::Instantiate("Test/Nest0"), nullptr);
+        EXPECT_EQ(g_events, c.order);
+        for (Builder* b : [&] {
+                 std::vector<Builder*> all;
+                 for (GameObject* o : harness.engine().AllObjects())
+                     if (auto* builder = o->GetComponent<Builder>()) all.push_back(builder);
+                 return all;
+             }())
+            EXPECT_TRUE(b->sawBeforeAwake) << b->label << " woke before the component added ahead of it";
+        for (GameObject* o : harness.engine().AllObjects()) Destroy(o);
+        harness.Step();
+    }
+}
+
+// The same nesting inside a scene build: the scene's own components keep their order too.
+TEST_F(Lifecycle, ASceneBuilderWhoseComponentsInstantiateTemplatesWakesThemInOrder) {
+    RegisterPair("Test/NestScene", "t", "");
+    SceneManager::Register("TestNested", [] {
+        auto* first = GameObject::Create("first")->AddComponent<Builder>();
+        first->label = "s1";
+        first->instantiates = "Test/NestScene";
+        auto* second = GameObject::Create("second")->AddComponent<Builder>();
+        second->label = "s2";
+        second->before = first;
+    });
+    ASSERT_TRUE(harness.LoadScene("TestNested"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"s1.Awake", "t1.Awake", "t1.AwakeEnd", "t1.OnEnable", "t2.Awake",
+                                                  "t2.AwakeEnd", "t2.OnEnable", "s1.AwakeEnd", "s1.OnEnable",
+                                                  "s2.Awake", "s2.AwakeEnd", "s2.OnEnable"}));
+}
+
+namespace {
+
+// Makes the object "made" (a Recorder) once, from the place named by the case.
+enum class MadeIn { Input, Button, Trigger, ScheduledCall, Routine, Update, LateUpdate };
+
+struct Maker : Component {
+    MadeIn place = MadeIn::Update;
+    bool armed = false;  // the test arms it after the first frame
+    bool made = false;
+    void Make() {
+        if (made || !armed) return;
+        made = true;
+        MakeRecorder("made");
+        g_events.push_back("madeNow");
+    }
+    void Update() override {
+        if (place == MadeIn::Update) Make();
+    }
+    void LateUpdate() override {
+        if (place == MadeIn::LateUpdate) Make();
+    }
+    void OnTriggerEnter2D(Collider2D&) override {
+        if (place == MadeIn::Trigger) Make();
+    }
+    Routine MakeLater() {
+        co_await NextFrame();
+        Make();
+    }
+};
+
+}  // namespace
+
+TEST(CreationPlaces, AnObjectMadeAnywhereInAFrameGetsItsFirstStartAndUpdateInTheNextFrame) {
+    struct Case {
+        const char* name;
+        MadeIn place;
+    };
+    const Case cases[] = {
+        {"input handler", MadeIn::Input},   {"button press", MadeIn::Button},
+        {"trigger", MadeIn::Trigger},       {"scheduled call", MadeIn::ScheduledCall},
+        {"routine", MadeIn::Routine},       {"Update", MadeIn::Update},
+        {"LateUpdate", MadeIn::LateUpdate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness local;
+        GameObject* host = GameObject::Create("maker");
+        auto* maker = host->AddComponent<Maker>();
+        maker->place = c.place;
+        int subscription = 0;
+        switch (c.place) {
+            case MadeIn::Input:
+                subscription = Gestures::Subscribe(GestureKind::TouchDown, [maker](const Gesture&) { maker->Make(); });
+                Gestures::QueueTap({100.f, 100.f});
+                break;
+            case MadeIn::Button: {
+                Canvas* canvas = ui::MakeCanvas("Canvas");
+                ui::MakeButton(canvas->transform(), "OnclickMake", "UI/Button", {}, {400.f, 200.f}, [maker] { maker->Make(); });
+                Gestures::QueueTap({540.f, 960.f});
+                break;
+            }
+            case MadeIn::Trigger: {
+                host->AddComponent<CircleCollider2D>()->isTrigger = true;
+                host->AddComponent<Rigidbody2D>();
+                GameObject::Create("other")->AddComponent<CircleCollider2D>()->isTrigger = true;
+                break;
+            }
+            case MadeIn::ScheduledCall: maker->Invoke("Make", 0.f, [maker] { maker->Make(); }); break;
+            case MadeIn::Routine: maker->StartRoutine(maker->MakeLater()); break;
+            default: break;
+        }
+        maker->armed = true;
+        g_events.clear();
+        for (int frame = 0; frame < 10 && !maker->made; ++frame) local.Step();
+        ASSERT_TRUE(maker->made);
+        auto madeEvents = [] {
+            std::vector<std::string> out;
+            for (const auto& e : g_events)
+                if (e.rfind("made.", 0) == 0) out.push_back(e);
+            return out;
+        };
+        EXPECT_TRUE(madeEvents().empty()) << "in the frame it was made: " << ::testing::PrintToString(madeEvents());
+        g_events.clear();
+        local.Step();
+        EXPECT_EQ(madeEvents(), (std::vector<std::string>{"made.Start", "made.Update", "made.LateUpdate"}));
+        if (subscription) Gestures::Unsubscribe(subscription);
+    }
 }
 
 TEST_F(Lifecycle, DeactivatingAndReactivatingCallsDisableAndEnableButNotStartAgain) {
@@ -290,4 +478,44 @@ TEST(Scenes, ALoadThatReplacesABackgroundLoadEndsItAsCancelled) {
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(op->cancelled);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "TestB");
+}
+
+namespace {
+std::weak_ptr<int> g_runningJobToken;  // the token held by the running job's own closure
+bool g_jobFreedWhileRunning = false;
+int g_jobsOfB = 0;
+int g_jobsOfBAtBuild = -1;
+}  // namespace
+
+// Nobody but the engine holds the first load: replacing it from its own job must neither free the
+// job under its feet nor let the new load skip its preparation.
+TEST(Scenes, APreparationJobThatStartsAnotherBackgroundLoadHandsOverSafely) {
+    Harness harness;
+    g_jobsOfB = 0;
+    g_jobsOfBAtBuild = -1;
+    g_jobFreedWhileRunning = false;
+    SceneManager::Register("TestPrepA", [] { GameObject::Create("inA"); });
+    SceneManager::Register("TestPrepB", [] {
+        GameObject::Create("inB");
+        g_jobsOfBAtBuild = g_jobsOfB;
+    });
+    SceneManager::RegisterPreparation("TestPrepA", [] {
+        auto token = std::make_shared<int>(0);
+        g_runningJobToken = token;
+        return std::vector<std::function<void()>>{[token] {
+            SceneManager::LoadSceneAsync("TestPrepB");
+            g_jobFreedWhileRunning = g_runningJobToken.expired();
+        }};
+    });
+    SceneManager::RegisterPreparation("TestPrepB", [] {
+        return std::vector<std::function<void()>>{[] { ++g_jobsOfB; }, [] { ++g_jobsOfB; }};
+    });
+    Log::StartCapture();
+    ASSERT_NE(SceneManager::LoadSceneAsync("TestPrepA"), nullptr);  // not kept
+    ASSERT_TRUE(harness.StepUntil([] { return GameObject::Find("inB") != nullptr; }, 20));
+    Log::StopCapture();
+    EXPECT_FALSE(g_jobFreedWhileRunning);
+    EXPECT_EQ(g_jobsOfBAtBuild, 2) << "the new load is built only after its own preparation";
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "TestPrepB");
 }
