@@ -60,7 +60,7 @@ void TitleScreen::Awake() {
 
 void TitleScreen::BuildStartButton() {
     platform::Ref<LoadDataStartGame> target = loadData;
-    startButton = ui::MakeButton(transform(), "OnclickStart", "UI/ButtonStart", kStartAt, kStartSize,
+    startButton = ui::MakeButton(transform(), "OnclickStart", "UI/ButtonStart", kStartAt, kStartSize, *this,
                                  [target] {
                                      if (target) target->OnclickStart();
                                  },

@@ -139,9 +139,8 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud) {
     platform::Text* counter = ui::MakeText(root, "textTotalHero", "", kCounterText, kCounterTextSize, 52.f, false);
     hud.textTotalHero = counter;
 
-    UIGamePlay* hudRef = &hud;
     platform::Button* pause = ui::MakeButton(root, "OnclickPause", UIGamePlay::kPauseArt, kPauseButton,
-                                             kPauseButtonSize, [hudRef] { hudRef->OnclickPause(); });
+                                             kPauseButtonSize, hud, &UIGamePlay::OnclickPause);
     hud.imagePause = pause->gameObject().GetComponent<platform::Image>();
 
     GameObject* pad = ui::MakeRect(root, "ArrowPad", kArrowPadCentre, {3.f * kArrowButtonSize, 3.f * kArrowButtonSize});

@@ -18,7 +18,8 @@ bool Button::InteractableInHierarchy() const {
 bool Button::Click() {
     if (!InteractableInHierarchy()) return false;
     auto listeners = listeners_;  // a listener may change the list (or destroy the button)
-    for (auto& l : listeners) l();
+    for (auto& l : listeners)
+        if (!l.owned || l.owner) l.call();  // an owner may also go in an earlier listener
     return true;
 }
 

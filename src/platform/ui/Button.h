@@ -3,11 +3,17 @@
 // nothing), darkens its graphic while held, and shows the grey look while not interactable.
 // Listeners run during step 1 of the frame. A button's object is named after the handler it calls
 // (`OnclickStart`, `OnclickBuyBuff(2)`) so that scripts and tests can press it by name.
+//
+// A listener that calls into a component carries that component as its owner (as scheduled calls
+// do) and is skipped once the owner is destroyed, so a button that outlives the screen which
+// registered it never calls into freed memory. Only a call that reaches no scene object (a scene
+// change from a builder's button) is registered without an owner.
 #include "platform/app/ScriptRunner.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -19,7 +25,18 @@ public:
     bool interactable = true;
     float pressedTint = 0.78f;
 
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // Runs `listener` on a click while `owner` lives.
+    void AddListener(Component& owner, std::function<void()> listener) {
+        listeners_.push_back({Ref<Component>(&owner), true, std::move(listener)});
+    }
+    // Calls `owner.handler()` on a click while `owner` lives.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    void AddListener(T& owner, void (T::*handler)()) {
+        AddListener(owner, [target = &owner, handler] { (target->*handler)(); });
+    }
+    // A listener that calls into no scene object.
+    void AddListener(std::function<void()> listener) { listeners_.push_back({nullptr, false, std::move(listener)}); }
     void RemoveAllListeners() { listeners_.clear(); }
     // Runs the listeners, as a release over the button does (only while interactable and active).
     bool Click();
@@ -37,8 +54,13 @@ public:
     bool InteractableInHierarchy() const;
 
 private:
+    struct Listener {
+        Ref<Component> owner;
+        bool owned = false;
+        std::function<void()> call;
+    };
     Graphic* Target() const;
-    std::vector<std::function<void()>> listeners_;
+    std::vector<Listener> listeners_;
     bool pressed_ = false;
 };
 

@@ -28,7 +28,7 @@ void GalleryWidgets::Awake() {
     Transform& p = panel->transform();
 
     ui::MakeText(p, "Heading", "UIText/Gallery", {0.f, 430.f}, {900.f, 80.f}, 54.f);
-    Button* start = ui::MakeButton(p, "OnclickStart", "UI/ButtonStart", {-250.f, 300.f}, {420.f, 140.f},
+    Button* start = ui::MakeButton(p, "OnclickStart", "UI/ButtonStart", {-250.f, 300.f}, {420.f, 140.f}, *this,
                                    [this] { ++presses; }, "UIText/Start");
     (void)start;
     Button* pulsing = ui::MakeButton(p, "OnclickPressed", "UI/Button", {250.f, 300.f}, {360.f, 126.f}, nullptr, "UIText/Battle");

@@ -46,16 +46,32 @@ Text* MakeText(Transform& parent, const std::string& name, const std::string& te
     return text;
 }
 
-Button* MakeButton(Transform& parent, const std::string& handlerName, const std::string& sprite, Vector2 position,
-                   Vector2 size, std::function<void()> onClick, const std::string& labelTerm, float fontSize) {
+namespace {
+Button* MakeBareButton(Transform& parent, const std::string& handlerName, const std::string& sprite, Vector2 position,
+                       Vector2 size, const std::string& labelTerm, float fontSize) {
     Image* image = MakeImage(parent, handlerName, sprite, position, size);
     image->type = ImageType::Simple;
     auto* button = image->gameObject().AddComponent<Button>();
-    if (onClick) button->AddListener(std::move(onClick));
     if (!labelTerm.empty()) {
         Text* label = MakeText(image->transform(), "Label", labelTerm, {0.f, 0.f}, size, fontSize);
         label->gameObject().GetComponent<RectTransform>()->SetStretch(16.f, 8.f, 16.f, 8.f);
     }
+    return button;
+}
+}  // namespace
+
+Button* MakeButton(Transform& parent, const std::string& handlerName, const std::string& sprite, Vector2 position,
+                   Vector2 size, Component& owner, std::function<void()> onClick, const std::string& labelTerm,
+                   float fontSize) {
+    Button* button = MakeBareButton(parent, handlerName, sprite, position, size, labelTerm, fontSize);
+    if (onClick) button->AddListener(owner, std::move(onClick));
+    return button;
+}
+
+Button* MakeButton(Transform& parent, const std::string& handlerName, const std::string& sprite, Vector2 position,
+                   Vector2 size, std::function<void()> onClick, const std::string& labelTerm, float fontSize) {
+    Button* button = MakeBareButton(parent, handlerName, sprite, position, size, labelTerm, fontSize);
+    if (onClick) button->AddListener(std::move(onClick));
     return button;
 }
 

@@ -178,3 +178,33 @@ TEST(ScrollRect, DraggingScrollsTheContentWithinItsRangeAndCancelsAPress) {
     harness.Step();
     EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 1.f);
 }
+
+TEST_F(Buttons, AnOwnedListenerIsSkippedOnceItsOwnerIsGone) {
+    struct Screen : Component {
+        int calls = 0;
+        void OnclickOk() { ++calls; }
+    };
+    auto* screen = GameObject::Create("screen")->AddComponent<Screen>();
+    auto* killer = GameObject::Create("killer")->AddComponent<Screen>();
+    int unowned = 0;
+    button->RemoveAllListeners();
+    // The first listener destroys the second one's owner during the same click.
+    button->AddListener(*killer, [target = Ref<Screen>(screen)] {
+        if (target) Destroy(&target->gameObject());
+    });
+    button->AddListener(*screen, &Screen::OnclickOk);
+    button->AddListener([&unowned] { ++unowned; });
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(screen->calls, 0) << "its owner went in an earlier listener of the same click";
+    harness.Step();  // the screen's memory is freed: a call now would touch freed memory
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(unowned, 2);
+
+    Button* made = ui::MakeButton(canvas->transform(), "OnclickOk", "UI/Button", {0.f, 400.f}, {200.f, 100.f},
+                                  *killer, &Screen::OnclickOk);
+    EXPECT_TRUE(made->Click());
+    EXPECT_EQ(killer->calls, 1);
+    Destroy(&killer->gameObject());
+    EXPECT_TRUE(made->Click());
+    EXPECT_EQ(killer->calls, 1);
+}
