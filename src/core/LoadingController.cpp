@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/SaveGameController.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/Time.h"
+#include "platform/time/Pause.h"
 #include "platform/ui/Image.h"
 #include "platform/util/Log.h"
 
@@ -28,7 +28,7 @@ std::string LoadingController::TargetScene(int indexLoading) {
 }
 
 void LoadingController::Start() {
-    platform::Time::timeScale = 1.f;
+    platform::Pause::ReleaseAll();  // the scene opens running, whatever halted the one before
     SaveGameController::SaveGame();
     RunLoading();
 }

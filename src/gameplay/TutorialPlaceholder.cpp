@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/Time.h"
+#include "platform/time/Pause.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -19,7 +19,7 @@ namespace {
 namespace ui = platform::ui;
 
 void BuildTutorialPlaceholder() {
-    platform::Time::timeScale = 1.f;
+    platform::Pause::ReleaseAll();  // the scene opens running, whatever halted the one before
     GameManager::isMSGamePlay = true;  // the tutorial is a stage: the menu music is muted
     platform::Transform& root = ui::MakeCanvas("Canvas")->transform();
     auto* background = ui::MakeImage(root, "Background", "UIGamePlay/BgGP_Forest", {}, {});

@@ -5,7 +5,7 @@
 #include "core/TestGame.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/Time.h"
+#include "platform/time/Pause.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,7 +16,7 @@ namespace {
 namespace ui = platform::ui;
 
 void BuildMainPlaceholder() {
-    platform::Time::timeScale = 1.f;
+    platform::Pause::ReleaseAll();  // the scene opens running, whatever halted the one before
     GameManager::isMSGamePlay = false;  // the menu music may play again
     // The developer switch: it does something only when the game was started with --test-game.
     platform::GameObject::Create("TestGame")->AddComponent<TestGame>()->isTest = true;

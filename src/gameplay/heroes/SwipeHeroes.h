@@ -81,6 +81,9 @@ public:
     void Lose();
 
     // ---- steering and moving (SwipeHeroesSteering.cpp) -------------------------------------------
+    // Steering requests (swipes, arrow keys, arrow buttons) are ignored while something halts the
+    // game, except the opening "Ready", which the first request ends (see platform::Pause); the
+    // skill is ignored while anything halts the game.
     void On_SwipeStart(const platform::Gesture& gesture);
     void On_Swipe(const platform::Gesture& gesture);
     void On_SwipeEnd(const platform::Gesture& gesture);

@@ -6,6 +6,7 @@
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/input/Input.h"
+#include "platform/time/Pause.h"
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
 
@@ -56,6 +57,7 @@ void SwipeHeroes::Update() {
                                     {KeyCode::LeftArrow, Directions::kLeft}};
     for (const Key& k : kKeys) {
         if (!platform::Input::GetKeyDown(k.key)) continue;
+        if (!platform::Pause::AllowSteering()) break;
         strDir = std::string(k.name);
         checkMove();
         break;
@@ -70,7 +72,7 @@ void SwipeHeroes::On_SwipeStart(const platform::Gesture&) { isStart = true; }
 void SwipeHeroes::On_Swipe(const platform::Gesture& gesture) {
     if (!isStart) return;
     isStart = false;
-    if (isStop) return;
+    if (isStop || !platform::Pause::AllowSteering()) return;
     strDir = gesture.swipe;
     checkMove();
 }
@@ -82,7 +84,7 @@ void SwipeHeroes::On_Double(const platform::Gesture&) {
 }
 
 void SwipeHeroes::OnclickArrowMove(int idDir) {
-    if (isStop) return;
+    if (isStop || !platform::Pause::AllowSteering()) return;
     std::string_view name = Directions::NameAt(idDir);
     if (!name.empty()) strDir = std::string(name);
     checkMove();
@@ -92,6 +94,7 @@ void SwipeHeroes::OnclickArrowMove(int idDir) {
 // The skill button and its cooldown arrive with the skills; until then a double tap uses the
 // leader's skill directly.
 void SwipeHeroes::OnclickSkill() {
+    if (platform::Pause::PlayBlocked()) return;
     if (heroConLeader) heroConLeader->ShowSkill();
 }
 

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/Time.h"
+#include "platform/time/Pause.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
@@ -18,7 +18,7 @@ AudioController* Audio() { return AudioController::HasInstance() ? AudioControll
 }  // namespace
 
 void UIGamePlay::Awake() {
-    platform::Time::timeScale = 1.f;
+    platform::Pause::ReleaseAll();  // the stage opens running
     GameManager::AllEnemies.clear();
     GameManager::speed = curSpeedHero;
     GameManager::isMagnet = false;
@@ -64,8 +64,8 @@ void UIGamePlay::ShowLosePanel() {
     platform::GameObject* panel = platform::ui::MakeStretch(pointMid->transform(), "systemLose");
     auto* dim = panel->AddComponent<platform::Image>();
     dim->color = platform::Color::Hex(0x0b0812, 0.6f);
-    platform::ui::MakeButton(panel->transform(), "OnclickBack", "UI/Button", {0.f, -120.f}, {480.f, 168.f},
-                             [this] { OnclickBack(); }, "UIText/Back", 64.f);
+    platform::ui::MakeButton(panel->transform(), "OnclickBack", "UI/Button", {0.f, -120.f}, {480.f, 168.f}, *this,
+                             &UIGamePlay::OnclickBack, "UIText/Back", 64.f);
 }
 
 void UIGamePlay::OnclickBack() {
@@ -76,25 +76,29 @@ void UIGamePlay::OnclickBack() {
 
 // ---- pausing ----------------------------------------------------------------------------------------
 
-bool UIGamePlay::paused() const { return platform::Time::timeScale == 0.f; }
+bool UIGamePlay::paused() const { return platform::Pause::IsHeld(platform::PauseReason::PauseScreen); }
 
 void UIGamePlay::OnclickPause() {
     if (paused()) {
         Continue();
         return;
     }
+    // Once the stage is decided there is nothing to pause: the lose and win screens take over.
+    if (isLose || GameManager::isWin) return;
     if (auto* audio = Audio()) audio->SoundButtonAll();
-    platform::Time::timeScale = 0.f;
+    platform::Pause::Hold(platform::PauseReason::PauseScreen, this);
     GameManager::speed = 0.f;
     if (imagePause) imagePause->sprite = kResumeArt;
 }
 
 void UIGamePlay::Continue() {
-    platform::Time::timeScale = 1.f;
+    platform::Pause::Release(platform::PauseReason::PauseScreen);
     GameManager::speed = isLose ? 0.f : curSpeedHero;
     if (imagePause) imagePause->sprite = kPauseArt;
 }
 
+// Going to the background (or losing focus) opens the pause, unless something has halted the game
+// already or the stage is decided.
 void UIGamePlay::OnApplicationPause(bool) {
-    if (platform::Time::timeScale > 0.f && !isLose && !GameManager::isWin) OnclickPause();
+    if (!platform::Pause::AnyHeld() && !isLose && !GameManager::isWin) OnclickPause();
 }

@@ -36,7 +36,8 @@ public:
     void SetCountHero(int countHero);
     // The leader died (once): counter 0, the chain stops, the lose panel follows after 0.75 s.
     void Lose();
-    // Pauses the stage (time scale 0, chain speed 0); pressed again while paused, it resumes.
+    // Pauses the stage (it holds the pause screen's reason: time scale 0; chain speed 0); pressed
+    // again while paused, it resumes. Once the stage is lost or won it no longer pauses.
     void OnclickPause();
     void Continue();
     // Back to the menu through the loading scene.

@@ -2,6 +2,7 @@
 // Frame time, read directly by game code: `Time::deltaTime`, `Time::timeScale` …
 // The engine writes these at the start of each frame. A time scale of 0 halts everything that runs
 // in scaled time (movement, scheduled calls, routines, tweens); unscaled values keep running.
+// The game never writes the time scale itself: what halts the game holds a reason in Pause.
 #include <cstdint>
 
 namespace platform {

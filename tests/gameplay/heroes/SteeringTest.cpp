@@ -3,6 +3,8 @@
 #include "gameplay/hud/GamePlayScene.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/time/Pause.h"
+#include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string>
@@ -125,4 +127,68 @@ TEST_F(Steering, ATurnDropsTheLeadersPositionAsAWayPointForEveryFollower) {
         EXPECT_EQ(part(i).listPointMove.back(), corner) << "follower " << i;
         EXPECT_EQ(part(i).target.get(), &part(i - 1).gameObject());
     }
+}
+
+namespace {
+
+// Counts the leader's skill uses in place of the real leader's skill.
+struct SkillCounter : HeroesController {
+    int uses = 0;
+    void Skill() override { ++uses; }
+};
+
+}  // namespace
+
+TEST_F(Steering, WhileTheGameIsHaltedSteeringIsIgnoredButTheFirstTurnEndsReady) {
+    using platform::Pause;
+    using platform::PauseReason;
+    struct HaltCase {
+        const char* name;
+        std::vector<PauseReason> held;
+        Request request;
+        std::string strDirOld;  // afterwards
+        bool stillHeld;         // every reason held afterwards (else none)
+    };
+    const HaltCase cases[] = {
+        {"paused: a swipe", {PauseReason::PauseScreen}, {Via::Swipe, "Right"}, "Down", true},
+        {"paused: an arrow key", {PauseReason::PauseScreen}, {Via::Key, "Left"}, "Down", true},
+        {"paused: an arrow button", {PauseReason::PauseScreen}, {Via::Button, "2"}, "Down", true},
+        {"help panel: an arrow key", {PauseReason::HelpPanel}, {Via::Key, "Right"}, "Down", true},
+        {"an advert: a swipe", {PauseReason::Advert}, {Via::Swipe, "Left"}, "Down", true},
+        {"Ready: a swipe ends it and turns", {PauseReason::Ready}, {Via::Swipe, "Right"}, "Right", false},
+        {"Ready: an arrow key ends it and turns", {PauseReason::Ready}, {Via::Key, "Left"}, "Left", false},
+        {"Ready: an arrow button ends it and turns", {PauseReason::Ready}, {Via::Button, "3"}, "Left", false},
+        {"Ready under the pause screen stays", {PauseReason::Ready, PauseReason::PauseScreen}, {Via::Key, "Left"},
+         "Down", true},
+    };
+    for (const HaltCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({.tail = {1, 2}});
+        Step(10);  // past the first 0.05 s
+        for (PauseReason r : c.held) Pause::Hold(r, hud());
+        Send(c.request);
+        EXPECT_EQ(swipe()->strDirOld, c.strDirOld);
+        for (PauseReason r : c.held) EXPECT_EQ(Pause::IsHeld(r), c.stillHeld) << platform::PauseReasonName(r);
+        EXPECT_EQ(platform::Time::timeScale, c.stillHeld ? 0.f : 1.f);
+    }
+}
+
+TEST_F(Steering, TheSkillIgnoresADoubleTapWhileTheGameIsHaltedReadyIncluded) {
+    using platform::Pause;
+    using platform::PauseReason;
+    Open({.tail = {1}});
+    auto* counter = platform::GameObject::Create("skill")->AddComponent<SkillCounter>();
+    swipe()->heroConLeader = counter;
+    for (PauseReason r : {PauseReason::PauseScreen, PauseReason::Ready}) {
+        SCOPED_TRACE(platform::PauseReasonName(r));
+        Pause::Hold(r, hud());
+        Gestures::QueueDoubleTap({540.f, 1200.f});
+        Step(6);
+        EXPECT_EQ(counter->uses, 0);
+        EXPECT_TRUE(Pause::IsHeld(r)) << "a double tap is not a turn";
+        Pause::Release(r);
+    }
+    Gestures::QueueDoubleTap({540.f, 1200.f});
+    Step(6);
+    EXPECT_EQ(counter->uses, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Pause.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 
@@ -57,4 +58,32 @@ TEST_F(StageScene, AfterTheLossTheBackButtonLeadsThroughTheLoadingSceneToTheMenu
     EXPECT_EQ(GameManager::indexLoading, 0);
     Step();
     EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Loading");
+}
+
+// The pause button stays on screen under the lose dim; once the stage is lost it must not pause.
+TEST_F(StageScene, OnceTheStageIsLostThePauseButtonNoLongerPauses) {
+    Open({.tail = {1}});
+    hero(0).get_hitEnemy(100000.f);
+    ASSERT_TRUE(hud()->isLose);
+    for (const char* when : {"before the lose panel", "under the lose panel"}) {
+        SCOPED_TRACE(when);
+        for (int press = 0; press < 2; ++press) {
+            Press("OnclickPause");
+            EXPECT_EQ(Time::timeScale, 1.f);
+            EXPECT_FALSE(hud()->paused());
+            EXPECT_EQ(hud()->imagePause->sprite, UIGamePlay::kPauseArt);
+        }
+        StepUntil([] { return GameObject::Find("OnclickBack") != nullptr; }, 60);
+    }
+}
+
+TEST_F(StageScene, APauseLeftOpenEndsWithTheStage) {
+    Open({.tail = {1}});
+    ASSERT_TRUE(Press("OnclickPause"));
+    ASSERT_EQ(Time::timeScale, 0.f);
+    platform::SceneManager::LoadScene("Loading");
+    Step();
+    EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Loading");
+    EXPECT_EQ(Time::timeScale, 1.f) << "the pause was the stage's";
+    EXPECT_FALSE(platform::Pause::AnyHeld());
 }
