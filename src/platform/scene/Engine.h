@@ -5,7 +5,7 @@
 //
 // One frame, in this order:
 //   1  platform events → Input, Gestures, interface pointer events (button clicks fire here)
-//   2  Start for components that became active since the last frame
+//   2  Start for components that became active since the last frame (before its input)
 //   3  Update of every enabled component of every active object, in creation order
 //   4  due scheduled calls, then due routines, then tweens (scaled time)
 //   5  physics: push transforms, step, dispatch OnTriggerEnter2D
