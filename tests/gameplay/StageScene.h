@@ -68,7 +68,7 @@ protected:
     SwipeHeroes* swipe() const { return harness->engine().FindObjectOfType<SwipeHeroes>(); }
     UIGamePlay* hud() const { return harness->engine().FindObjectOfType<UIGamePlay>(); }
     MovePart& part(int i) const { return *swipe()->listPart.at(static_cast<size_t>(i)); }
-    HeroesController& hero(int i) const { return *part(i).heroesCon; }
+    HeroesController& hero(int i) const { return *SwipeHeroes::HeroOf(&part(i)); }
     Vector2 at(int i) const { return part(i).position(); }
     int count() const { return swipe()->Count(); }
     std::string counterText() const { return hud()->textTotalHero->text; }
@@ -87,8 +87,8 @@ protected:
 struct KillLog {
     std::vector<int> ids;
     void OnKill(const EventParam& p) { ids.push_back(p.data.asInt().value_or(-1)); }
-    KillLog() { EventManager::RegisterListener("HeroesKiller", this, &KillLog::OnKill); }
-    ~KillLog() { EventManager::RemoveListener("HeroesKiller", this, &KillLog::OnKill); }
+    KillLog() { EventManager::RegisterListener(Events::HeroesKiller, this, &KillLog::OnKill); }
+    ~KillLog() { EventManager::RemoveListener(Events::HeroesKiller, this, &KillLog::OnKill); }
 };
 
 }  // namespace stage_test

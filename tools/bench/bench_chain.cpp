@@ -117,7 +117,7 @@ BENCHMARK(BM_ChainFrame)->Unit(benchmark::kMicrosecond);
 void BM_ChainWorkOnly(benchmark::State& state) {
     Stage& s = *g_stage;
     s.heroes.clear();
-    for (const auto& part : s.swipe->listPart) s.heroes.push_back(part->heroesCon.get());
+    for (const auto& part : s.swipe->listPart) s.heroes.push_back(SwipeHeroes::HeroOf(part.get()));
     long before = g_allocations.load();
     for (auto _ : state) {
         s.Steer();

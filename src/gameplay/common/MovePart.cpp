@@ -2,12 +2,12 @@
 
 #include "gameplay/common/Directions.h"
 #include "gameplay/common/GraphicController.h"
-#include "gameplay/heroes/HeroesController.h"
+#include "gameplay/common/Fighter.h"
 
 void MovePart::Awake() {
     trans = &gameObject();
     if (!graphicCon) graphicCon = gameObject().GetComponentInChildren<GraphicController>(true);
-    if (teamID == kTeamHero) heroesCon = GetComponent<HeroesController>();
+    fighter = GetComponent<Fighter>();
 }
 
 platform::Vector2 MovePart::position() const { return transform().position(); }
@@ -18,7 +18,7 @@ void MovePart::SetPosition(platform::Vector2 p) {
 }
 
 void MovePart::CopyDirection() {
-    if (heroesCon) heroesCon->dir = dir;
+    if (fighter) fighter->SetFacing(dir);
 }
 
 void MovePart::SetDirection(platform::Vector2 direction) {

@@ -5,8 +5,8 @@
 // head's position at that moment as a way-point; a member walks its way-points in order (oldest
 // first) and otherwise follows the chain's direction, so each one turns exactly where the head
 // turned. The member's `dir` is always one of the four unit vectors (see Directions); whenever it
-// changes it is copied to the member's combat component, which uses it as the facing, and the walk
-// animation of that facing is shown. The chain's controller (SwipeHeroes for heroes) moves the
+// changes it is copied to the member's fighter (the hero's or enemy's combat component, see
+// Fighter), which uses it as the facing, and the walk animation of that facing is shown. The chain's controller (SwipeHeroes for heroes) moves the
 // members; MovePart only keeps and turns them.
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+class Fighter;
 class GraphicController;
-class HeroesController;
 
 class MovePart : public platform::Component {
 public:
@@ -30,8 +30,8 @@ public:
     int teamID = kTeamHero;     // configured
     std::string dirTrust = "Down";  // configured starting value; the name of `dir`
     platform::Ref<GraphicController> graphicCon;  // configured (else the first one in its children)
-    platform::Ref<HeroesController> heroesCon;    // found when created, for a hero
-    // The enemies' combat component joins here, found the same way for teamID 1.
+    // The member's combat component, hero or enemy, found when created (none: only the look turns).
+    platform::Ref<Fighter> fighter;
     std::vector<platform::Vector2> listPointMove;  // pending way-points, oldest first
 
     const std::string& DirTrust() const { return dirTrust; }

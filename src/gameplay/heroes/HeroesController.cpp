@@ -192,4 +192,4 @@ void HeroesController::CutTail(::MovePart* _movePart) {
     if (swipeHero) swipeHero->RemoveListTail(_movePart);
 }
 
-void HeroesController::SendEventDeath() { EventManager::TriggerEvent("HeroesKiller", id, &gameObject()); }
+void HeroesController::SendEventDeath() { EventManager::TriggerEvent(Events::HeroesKiller, id, &gameObject()); }

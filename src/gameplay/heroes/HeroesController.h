@@ -9,11 +9,12 @@
 // carries timed buffs and dies, which either shortens the chain or, for the leader, loses the stage.
 //
 // Configured on the hero templates: id, isAtkFront, noAtkAfter, bulletSpeed, isHead, effAttack.
-// SetData gives the stats; the chain controller sets swipeHero and posList. `dir` is kept by the
-// hero's MovePart. Damage values are whole numbers held in floats.
+// SetData gives the stats; the chain controller sets swipeHero and posList. The facing `dir` (from
+// Fighter) is kept by the hero's MovePart. Damage values are whole numbers held in floats. Enemies,
+// projectiles and blasts reach a hero through Fighter: TakeHit is get_hitEnemy, Heal is SetBarHp.
+#include "gameplay/common/Fighter.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 #include <string>
@@ -23,7 +24,7 @@ class BarHpController;
 class MovePart;
 class SwipeHeroes;
 
-class HeroesController : public platform::Component {
+class HeroesController : public Fighter {
 public:
     // Names of the scheduled buff ends.
     static constexpr const char* kEndBuffAtkSpeed = "EndBuffAtkSpeed";
@@ -56,7 +57,6 @@ public:
     bool isShield = false;
     platform::Ref<platform::GameObject> trans;
     std::string effAttack;      // configured: template path of the kind's attack effect or projectile
-    platform::Vector2 dir{0.f, -1.f};
     platform::Ref<::MovePart> MovePart;  // not looked up on a leader
     // The around query of the last frame (refreshed each frame before any attack runs).
     std::vector<platform::Ref<platform::Collider2D>> hit;
@@ -115,6 +115,12 @@ public:
     void CutTail(::MovePart* _movePart);
     // "HeroesKiller" with (id, this hero's object).
     void SendEventDeath();
+
+    // ---- as a Fighter ---------------------------------------------------------------------------
+    void TakeHit(float damage) override { get_hitEnemy(damage); }
+    void Heal(int amount, bool showEffect) override { SetBarHp(amount, showEffect); }
+    bool IsAlive() const override { return !isDeath; }
+    void Die() override { Death(false); }
 
     void Awake() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "gameplay/heroes/HeroesTrigger.h"
 
 #include "core/GameManager.h"
+#include "gameplay/common/Fighter.h"
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "platform/physics/Collider2D.h"
@@ -29,7 +30,12 @@ void HeroesTrigger::Contact(platform::GameObject& other) {
         return;
     }
     if (other.CompareTag(ENEMY)) {
-        return;  // the enemy contact rule comes with the enemies
+        Fighter* enemy = other.GetComponent<Fighter>();
+        if (!enemy || !enemy->IsAlive() || !enemy->KillsOnContact()) return;
+        SoundDeath();
+        enemy->Die();
+        self->Death(false);
+        return;
     }
     if (other.CompareTag(HERO)) {
         if (!self->isHead || GameManager::isWin) return;

@@ -37,6 +37,10 @@ void SwipeHeroes::Start() { SpawnHero(); }
 
 MovePart* SwipeHeroes::Leader() const { return listPart.empty() ? nullptr : listPart.front().get(); }
 
+HeroesController* SwipeHeroes::HeroOf(const MovePart* part) {
+    return part ? dynamic_cast<HeroesController*>(part->fighter.get()) : nullptr;
+}
+
 int SwipeHeroes::IndexOf(const MovePart* part) const {
     if (!part) return -1;
     for (size_t i = 0; i < listPart.size(); ++i)
@@ -171,7 +175,7 @@ void SwipeHeroes::RemoveList(MovePart* obj) {
     for (int k = Count() - 1; k >= a; --k) {
         MovePart& part = *listPart[k];
         MovePart& ahead = *listPart[k - 1];
-        if (part.heroesCon) part.heroesCon->posList = k;
+        if (HeroesController* hero = HeroOf(&part)) hero->posList = k;
         ahead.CalculatorDir();
         if (Directions::IsDirection(ahead.DirTrust())) part.transform().SetPosition(positions[k]);
         part.SetTarget(&ahead.gameObject());
@@ -188,7 +192,7 @@ void SwipeHeroes::RemoveListTail(MovePart* obj) {
     }
     for (int j = Count() - 1; j >= a; --j) {
         MovePart* part = listPart[j].get();
-        if (part->heroesCon) part->heroesCon->SendEventDeath();
+        if (HeroesController* hero = HeroOf(part)) hero->SendEventDeath();
         platform::Destroy(&part->gameObject());
         listPart.erase(listPart.begin() + j);
     }
@@ -200,7 +204,7 @@ void SwipeHeroes::Lose() {
     for (int i = Count() - 1; i >= 1; --i) {
         if (i >= Count()) continue;  // an earlier death took more than one part with it
         MovePart* part = listPart[i].get();
-        if (part && part->heroesCon) part->heroesCon->Death(false);
+        if (HeroesController* hero = HeroOf(part)) hero->Death(false);
     }
     if (_UIGamePlay) _UIGamePlay->Lose();
 }

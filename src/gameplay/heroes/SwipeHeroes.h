@@ -106,6 +106,8 @@ public:
     float Getspeed(const platform::GameObject& trans, int index, float step) const;
 
     MovePart* Leader() const;
+    // The hero of a chain member (its fighter as a hero), or nullptr.
+    static HeroesController* HeroOf(const MovePart* part);
     int Count() const { return static_cast<int>(listPart.size()); }
 
     void Awake() override;

@@ -189,7 +189,7 @@ void SwipeHeroes::MoveListPart() {
                                  "a hero left the chain without RemoveList; the chain closes up without it");
         listPart.erase(listPart.begin() + static_cast<long>(i));
         for (size_t k = i; k < listPart.size(); ++k) {
-            if (listPart[k] && listPart[k]->heroesCon) listPart[k]->heroesCon->posList = static_cast<int>(k);
+            if (HeroesController* hero = HeroOf(listPart[k].get())) hero->posList = static_cast<int>(k);
             if (k > 0 && listPart[k]) listPart[k]->SetTarget(&listPart[k - 1]->gameObject());
         }
         --i;
