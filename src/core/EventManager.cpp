@@ -31,6 +31,25 @@ void EventManager::TriggerEvent(const std::string& key, EventValue param, EventV
     it->second.Invoke(payload);
 }
 
+bool EventManager::Matches(EventPayload kind, const EventValue& value) {
+    switch (kind) {
+        case EventPayload::None: return value.isNone();
+        case EventPayload::Int: return value.isInt();
+        case EventPayload::Holder: return value.isHolder();
+    }
+    return false;
+}
+
+void EventManager::TriggerEvent(const EventName& event, EventValue param, EventValue param2) {
+    std::string key(event.name);
+    if (!Matches(event.data, param) || !Matches(event.data2, param2))
+        platform::Log::ErrorOnce("EventManager.payload." + key,
+                                 fmt::format("'{}' was sent with values of other kinds than it carries; "
+                                             "its listeners may read nothing",
+                                             key));
+    TriggerEvent(key, std::move(param), std::move(param2));
+}
+
 int EventManager::ListenerCount(const std::string& key) {
     auto& dictionary = Instance().eventDictionary;
     auto it = dictionary.find(key);

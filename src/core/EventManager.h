@@ -9,9 +9,13 @@
 // case-sensitively. Each listener registers when its component is enabled and removes itself, with
 // the same object and member function, when it is disabled:
 //
-//   void DropGamePlayController::OnEnable()  { EventManager::RegisterListener("EnemiesKiller", this, &DropGamePlayController::OnDeath); }
-//   void DropGamePlayController::OnDisable() { EventManager::RemoveListener("EnemiesKiller", this, &DropGamePlayController::OnDeath); }
+//   void DropGamePlayController::OnEnable()  { EventManager::RegisterListener(Events::EnemiesKiller, this, &DropGamePlayController::OnDeath); }
+//   void DropGamePlayController::OnDisable() { EventManager::RemoveListener(Events::EnemiesKiller, this, &DropGamePlayController::OnDeath); }
+//
+// The game's events are named by the list in EventNames.h; the overloads taking a plain string
+// serve tests and tools.
 #include "core/EventCustom.h"
+#include "core/EventNames.h"
 #include "core/EventParam.h"
 
 #include <concepts>
@@ -47,9 +51,23 @@ public:
         Remove(key, EventCustom::MemberListener<Owner, Param>(static_cast<Owner*>(object), handler));
     }
 
+    template <class Object, class Owner, class Param>
+    static void RegisterListener(const EventName& event, Object* object, void (Owner::*handler)(Param)) {
+        RegisterListener(std::string(event.name), object, handler);
+    }
+    template <class Object, class Owner, class Param>
+    static void RemoveListener(const EventName& event, Object* object, void (Owner::*handler)(Param)) {
+        RemoveListener(std::string(event.name), object, handler);
+    }
+
     // Calls every listener of `key` with { data = param, data2 = param2, key }. An event nobody
     // listens to does nothing.
     static void TriggerEvent(const std::string& key, EventValue param = {}, EventValue param2 = {});
+    // The same for one of the game's events; values of other kinds than the event lists are logged
+    // as an error (the event is still delivered).
+    static void TriggerEvent(const EventName& event, EventValue param = {}, EventValue param2 = {});
+    // Whether a value is of the kind a payload slot asks for.
+    static bool Matches(EventPayload kind, const EventValue& value);
 
     // Listeners registered under `key` now.
     static int ListenerCount(const std::string& key);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,4 +249,26 @@ TEST_F(EventBus, ADestroyedListenerThatForgotToRemoveItselfIsSkipped) {
     EXPECT_EQ(listener->heard, 1);
     EXPECT_TRUE(warned);
     EXPECT_EQ(EventManager::ListenerCount("Win"), 0);
+}
+
+TEST_F(EventBus, TheGameNamesEveryEventOnceAndASendWithValuesOfTheWrongKindIsLoggedButDelivered) {
+    std::set<std::string_view> names;
+    for (const EventName& e : Events::kAll) EXPECT_TRUE(names.insert(e.name).second) << e.name << " twice";
+    EXPECT_EQ(names.size(), 13u) << "the thirteen events of the game";
+
+    Ear a{"a", &journal};
+    EventManager::RegisterListener(Events::MissionSystem, &a, &Ear::Hear);
+    Log::ResetOnce();
+    Log::StartCapture();
+    EventManager::TriggerEvent(Events::MissionSystem, 19, 1);
+    EXPECT_TRUE(Log::Captured().empty()) << "the right kinds";
+    EventManager::TriggerEvent(Events::MissionSystem, 19);  // the amount is missing
+    std::vector<std::string> lines = Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("MissionSystem"), std::string::npos);
+    ASSERT_EQ(a.heard.size(), 2u) << "delivered all the same";
+    EXPECT_EQ(a.heard[1].key, "MissionSystem");
+    EventManager::RemoveListener(Events::MissionSystem, &a, &Ear::Hear);
+    EventManager::TriggerEvent(Events::MissionSystem, 19, 1);
+    EXPECT_EQ(a.heard.size(), 2u) << "removed through the same name";
 }
