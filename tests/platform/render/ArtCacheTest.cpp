@@ -148,8 +148,8 @@ TEST(ArtCache, SkinStylesheetsChangeTheTrim) {
 
 TEST(ArtCache, TheGamesHeroesLookDifferentInTheirFirstAndLastSkins) {
     ArtCache& art = ArtCache::Shared();
-    if (!art.Exists("SkeletonHero/0/front") || !std::filesystem::exists(art.SkinFileFor("set 3")))
-        GTEST_SKIP() << "the hero art is not in assets/art yet";
+    ASSERT_TRUE(art.Exists("SkeletonHero/0/front")) << "the hero art is missing from assets/art";
+    ASSERT_TRUE(std::filesystem::exists(art.SkinFileFor("set 3"))) << "the last skin is missing from assets/art";
     RgbaImage base = art.Rasterize({"SkeletonHero/0/front", "set 0", "", 128, 128});
     RgbaImage radiant = art.Rasterize({"SkeletonHero/0/front", "set 3", "", 128, 128});
     EXPECT_GT(CountDifferentPixels(base, radiant), 100);

@@ -72,7 +72,7 @@ TEST(SpriteRenderer, IsDrawnCentredOnItsTransformAtItsWorldSize) {
 TEST(SpriteRenderer, TakesItsSizeFromTheArtAtAHundredSvgUnitsPerWorldUnit) {
     Harness harness;
     auto* sprite = GameObject::Create("Shadow")->AddComponent<SpriteRenderer>("Common/Shadow");
-    if (!ArtCache::Shared().Exists("Common/Shadow")) GTEST_SKIP() << "no Common/Shadow art yet";
+    ASSERT_TRUE(ArtCache::Shared().Exists("Common/Shadow")) << "the Common/Shadow art is missing";
     Vector2 art = ArtCache::Shared().ArtSize("Common/Shadow");
     EXPECT_EQ(sprite->WorldSize(), art / 100.f);
 }
@@ -85,7 +85,7 @@ TEST(SkeletonAnimation, DrawsShadowFeetAndBodyInTheSameRectangleAtRest) {
     auto* skeleton = hero->AddComponent<SkeletonAnimation>();
     skeleton->SetSkeletonData("SkeletonHero/0");
     skeleton->SetSkin("set 1");
-    if (!ArtCache::Shared().HasLayer("SkeletonHero/0/front", "body")) GTEST_SKIP() << "no layered hero art yet";
+    ASSERT_TRUE(ArtCache::Shared().HasLayer("SkeletonHero/0/front", "body")) << "the hero art has lost its layers";
     skeleton->Draw(g, *camera);
     ASSERT_EQ(g.calls.size(), 4u);
     EXPECT_EQ(g.calls[0].path, SkeletonAnimation::kShadowArt);

@@ -1,0 +1,159 @@
+// Every registered template builds headless, is complete and has its art: each one is created
+// and run for a frame, and fails on a logged error, a missing component or reference, or a
+// picture or skin that is not in assets/art (the renderer would quietly draw a magenta square).
+// A template without a rule below fails too, so every new template states what it must carry.
+#include "core/CSVReader.h"
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "core/LoadDataStartGame.h"
+#include "gameplay/common/BarHpController.h"
+#include "gameplay/common/Fighter.h"
+#include "gameplay/common/GraphicController.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/heroes/HeroesController.h"
+#include "gameplay/heroes/HeroesTrigger.h"
+#include "platform/app/Harness.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/util/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// By hero id.
+const char* const kHeroNames[] = {"Hero_Ahelaza", "Hero_Kai",  "Hero_Semu", "Hero_Trent", "Hero_Hawk",
+                                  "Hero_Taz",     "Hero_Poet", "Hero_Yoi",  "Hero_Leoka", "Hero_Helena"};
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Draws the picture (a layer of it, when given) and fails when only the placeholder came out.
+void ExpectArt(const std::string& path, const std::string& skin, const std::string& layer, const std::string& where) {
+    ArtCache& art = ArtCache::Shared();
+    ASSERT_TRUE(art.Exists(path)) << where << ": no art file for '" << path << "'";
+    if (!skin.empty()) {
+        EXPECT_TRUE(std::filesystem::exists(art.SkinFileFor(skin))) << where << ": no skin stylesheet '" << skin << "'";
+    }
+    if (!layer.empty()) {
+        EXPECT_TRUE(art.HasLayer(path, layer)) << where << ": '" << path << "' has no layer " << layer;
+    }
+    bool placeholder = true;
+    art.Rasterize({.path = path, .skin = skin, .layer = layer, .width = 32, .height = 32}, &placeholder);
+    EXPECT_FALSE(placeholder) << where << ": '" << path << "' does not draw";
+}
+
+// The art of every drawing component in the object and its children.
+void ExpectAllArt(GameObject& root, const std::string& where) {
+    for (auto* sprite : root.GetComponentsInChildren<SpriteRenderer>(true))
+        ExpectArt(sprite->sprite, sprite->skin, "", where + "/" + sprite->gameObject().name);
+    for (auto* image : root.GetComponentsInChildren<Image>(true))
+        if (!image->sprite.empty()) ExpectArt(image->sprite, image->skin, "", where + "/" + image->gameObject().name);
+    for (auto* skeleton : root.GetComponentsInChildren<SkeletonAnimation>(true)) {
+        std::string data = skeleton->skeletonData();
+        ASSERT_FALSE(data.empty()) << where << ": a skeleton without data";
+        for (const char* view : {"front", "side", "back"})
+            for (const char* layer : {"foot-left", "foot-right", "body"})
+                ExpectArt(data + "/" + view, skeleton->skin(), layer, where);
+        ExpectArt(SkeletonAnimation::kShadowArt, "", "", where);
+    }
+}
+
+template <class T> T* On(GameObject& root) { return root.GetComponent<T>(); }
+template <class T> T* Below(GameObject& root) { return root.GetComponentInChildren<T>(true); }
+
+void ExpectHero(GameObject& root, const std::string& path) {
+    bool leader = StartsWith(path, "HeroesLeader/");
+    auto* hero = On<HeroesController>(root);
+    ASSERT_NE(hero, nullptr) << path;
+    EXPECT_EQ(On<Fighter>(root), hero);
+    EXPECT_EQ(hero->isHead, leader) << path;
+    ASSERT_TRUE(hero->id >= 0 && hero->id < 10) << path;
+    EXPECT_TRUE(path.ends_with(kHeroNames[hero->id])) << path << ": the id matches the name";
+    EXPECT_EQ(root.tag, "Hero");
+    auto* part = On<MovePart>(root);
+    ASSERT_NE(part, nullptr) << path;
+    EXPECT_EQ(part->fighter.get(), hero) << path;
+    EXPECT_NE(part->graphicCon.get(), nullptr) << path;
+    EXPECT_NE(On<HeroesTrigger>(root), nullptr) << path;
+    auto* circle = On<CircleCollider2D>(root);
+    ASSERT_NE(circle, nullptr) << path;
+    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_NE(On<Rigidbody2D>(root), nullptr) << path;
+    auto* look = Below<GraphicController>(root);
+    ASSERT_NE(look, nullptr) << path;
+    EXPECT_NE(look->skeleton.get(), nullptr) << path;
+    auto* bar = Below<BarHpController>(root);
+    ASSERT_NE(bar, nullptr) << path;
+    EXPECT_EQ(hero->barHp.get(), bar);
+    EXPECT_TRUE(bar->barHP && bar->clipHP) << path << ": the bar's track and fill";
+}
+
+void ExpectSprite(GameObject& root, const std::string& path) {
+    EXPECT_NE(On<SpriteRenderer>(root), nullptr) << path << ": a picture on its root";
+}
+
+struct Rule {
+    std::string_view prefix;
+    std::function<void(GameObject&, const std::string&)> check;
+};
+
+const std::vector<Rule>& Rules() {
+    static const std::vector<Rule> rules = {
+        {"HeroesLeader/Leader_", ExpectHero},
+        {"HeroesTail/Hero_", ExpectHero},
+        {"EffectGamePlay/Effect_", ExpectSprite},
+        {"UIGamePlay/BgGP_", ExpectSprite},
+    };
+    return rules;
+}
+
+}  // namespace
+
+TEST(Templates, EveryRegisteredTemplateBuildsCompleteWithItsArtAndLogsNoError) {
+    Log::SetQuiet(true);
+    Log::ResetOnce();
+    GameManager::ResetToDefaults();
+    DataController::Clear();
+    CSVReader reader;
+    ASSERT_TRUE(reader.LoadDataGame());
+    LoadDataStartGame::BuildRecordLists();
+
+    std::vector<std::string> paths = Resources::Paths();
+    int heroes = 0;
+    for (const std::string& path : paths) heroes += StartsWith(path, "HeroesLeader/") || StartsWith(path, "HeroesTail/");
+    EXPECT_EQ(heroes, 20) << "a leader and a tail template for each of the ten heroes";
+    for (const char* effect : {"EffectGamePlay/Effect_Hp", "EffectGamePlay/Effect_Shield"})
+        EXPECT_TRUE(Resources::Has(effect)) << effect;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const Rule* rule = nullptr;
+        for (const Rule& r : Rules())
+            if (StartsWith(path, r.prefix)) rule = &r;
+        EXPECT_NE(rule, nullptr) << path << " has no rule here: say what it must carry";
+        Harness harness;
+        Log::StartCapture();
+        GameObject* object = Resources::Instantiate(path, Vector3{0.f, 0.f, 0.f});
+        harness.Step(2);
+        std::vector<std::string> lines = Log::StopCapture();
+        ASSERT_NE(object, nullptr);
+        for (const std::string& line : lines) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
+        if (rule) rule->check(*object, path);
+        ExpectAllArt(*object, path);
+    }
+    DataController::Clear();
+    GameManager::ResetToDefaults();
+    Log::SetQuiet(false);
+}
