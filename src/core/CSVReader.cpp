@@ -109,12 +109,11 @@ std::optional<CsvError> CheckPositive(const CsvRowReader& reader, int row, int c
 }
 
 // Hero and enemy stat rows share their columns.
-template <class Row>
-CsvResult<std::vector<Row>> ReadStatRows(const CsvGrid& grid, const std::string& file, int expectedRows,
+CsvResult<std::vector<StatRecord>> ReadStatRows(const CsvGrid& grid, const std::string& file, int expectedRows,
                                          const char* what) {
     CsvRowReader reader(grid, file, kStatFields);
     std::vector<int> rows = reader.DataRows();
-    std::vector<Row> records;
+    std::vector<StatRecord> records;
     for (int row : rows) {
         int id = 0;
         std::array<float, kStatFields - 1> v{};
@@ -123,7 +122,7 @@ CsvResult<std::vector<Row>> ReadStatRows(const CsvGrid& grid, const std::string&
         if (auto error = CheckIdInOrder(reader, row, id, static_cast<int>(records.size()), what)) return *error;
         if (auto error = CheckPositive(reader, row, 2, v[1])) return *error;  // curhp
         if (auto error = CheckPositive(reader, row, 4, v[3])) return *error;  // curtimeattack
-        records.emplace_back(id, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+        records.push_back(StatRecord::Create(id, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]));
     }
     if (auto error = CheckRowCount(reader, rows, expectedRows, what)) return *error;
     return records;
@@ -246,11 +245,11 @@ CsvResult<CSVReader::TableCounts> CSVReader::LoadDataGame(const std::filesystem:
 // ---- the four row readers ---------------------------------------------------------------------------
 
 CsvResult<std::vector<StatHeroes>> CSVReader::GetDataStatHero() const {
-    return ReadStatRows<StatHeroes>(gridDataStatHero, csvDataStatHero, kHeroRows, "hero");
+    return ReadStatRows(gridDataStatHero, csvDataStatHero, kHeroRows, "hero");
 }
 
 CsvResult<std::vector<StatEnemies>> CSVReader::GetDataStatEnemies() const {
-    return ReadStatRows<StatEnemies>(gridDataStatEnemies, csvDataStatEnemies, kEnemyRows, "enemy");
+    return ReadStatRows(gridDataStatEnemies, csvDataStatEnemies, kEnemyRows, "enemy");
 }
 
 CsvResult<std::vector<QualityAttributeHeroes>> CSVReader::GetDataQualityAttributeHero() const {
@@ -265,7 +264,7 @@ CsvResult<std::vector<QualityAttributeHeroes>> CSVReader::GetDataQualityAttribut
             if (v[column] < 0)
                 return reader.ErrorAt(column, row,
                                       fmt::format("'{}' must not be negative", reader.ColumnName(column)));
-        records.emplace_back(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+        records.push_back(QualityAttributeHeroes::Create(v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
     }
     if (auto error = CheckRowCount(reader, rows, kHeroRows, "hero")) return *error;
     return records;

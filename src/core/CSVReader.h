@@ -11,9 +11,8 @@
 #include "core/CsvGrid.h"
 #include "core/CsvResult.h"
 #include "core/DataMission.h"
-#include "core/QualityAttributeHeroes.h"
-#include "core/StatEnemies.h"
-#include "core/StatHeroes.h"
+#include "core/HeroQualityAttribute.h"
+#include "core/StatRecord.h"
 #include "platform/scene/Component.h"
 
 #include <filesystem>

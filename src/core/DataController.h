@@ -3,10 +3,9 @@
 // progress (stored, see the save controller) and the base stats rebuilt from the CSV tables at every
 // start. After start-up records are changed in place but never added or removed, so a pointer
 // returned by a lookup stays valid for the rest of the process.
-#include "core/EnemiesStat.h"
+#include "core/StatRecord.h"
 #include "core/HeroInfo.h"
 #include "core/HeroQualityAttribute.h"
-#include "core/HeroStat.h"
 #include "core/MissionMain.h"
 
 #include <vector>

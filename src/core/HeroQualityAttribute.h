@@ -1,7 +1,9 @@
 #pragma once
 // The three awakening bonuses of one hero: slot k (1 to 3) applies once the hero's quality is at
 // least k. `idqualityK` names the attribute (see SetDataHeroes::AddAttributeQuality), `percentqualityK`
-// its size in percent.
+// its size in percent. The same record is a parsed row of assets/data/QualityAttributeHeroes.csv
+// (`QualityAttributeHeroes`, with the row's id) and the working record built from it (with the
+// row's position as id).
 
 struct HeroQualityAttribute {
     int id = 0;
@@ -19,3 +21,6 @@ struct HeroQualityAttribute {
     }
     bool operator==(const HeroQualityAttribute&) const = default;
 };
+
+// The name of a parsed table row.
+using QualityAttributeHeroes = HeroQualityAttribute;

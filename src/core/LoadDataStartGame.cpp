@@ -51,8 +51,8 @@ void LoadDataStartGame::BuildRecordLists() {
     auto& heroes = DataController::ListHeroStat;
     heroes.clear();
     for (const StatHeroes& r : CSVReader::dataStatHr)
-        heroes.push_back(HeroStat::Create(static_cast<int>(heroes.size()), r.curattack, r.curhp, r.curarmor,
-                                          r.curtimeattack, r.radius, r.distance, r.iattack, r.ihp, r.iarmor));
+        heroes.push_back(HeroStat::Create(static_cast<int>(heroes.size()), r.curAtk, r.curHP, r.curArmor,
+                                          r.curTimeAtk, r.radius, r.distance, r.iAtk, r.iHP, r.iArmor));
     auto& qualities = DataController::ListHeroQualityAttribute;
     qualities.clear();
     for (const QualityAttributeHeroes& r : CSVReader::dataQualityAttributeHr)
@@ -62,8 +62,8 @@ void LoadDataStartGame::BuildRecordLists() {
     auto& enemies = DataController::ListEnemiesStat;
     enemies.clear();
     for (const StatEnemies& r : CSVReader::dataStatEnemies)
-        enemies.push_back(EnemiesStat::Create(static_cast<int>(enemies.size()), r.curattack, r.curhp, r.curarmor,
-                                              r.curtimeattack, r.radius, r.distance, r.iattack, r.ihp, r.iarmor));
+        enemies.push_back(EnemiesStat::Create(static_cast<int>(enemies.size()), r.curAtk, r.curHP, r.curArmor,
+                                              r.curTimeAtk, r.radius, r.distance, r.iAtk, r.iHP, r.iArmor));
 }
 
 void LoadDataStartGame::SetLanguage() {

@@ -27,12 +27,12 @@ TEST(LoadDataStartGame, RecordsAreRebuiltFromTheTablesWithTheirRowPositionsAsIds
     ASSERT_EQ(DataController::ListEnemiesStat.size(), CSVReader::dataStatEnemies.size());
     for (size_t p = 0; p < DataController::ListHeroStat.size(); ++p) {
         EXPECT_EQ(DataController::ListHeroStat[p].id, static_cast<int>(p));
-        EXPECT_EQ(DataController::ListHeroStat[p].curHP, CSVReader::dataStatHr[p].curhp);
+        EXPECT_EQ(DataController::ListHeroStat[p].curHP, CSVReader::dataStatHr[p].curHP);
         EXPECT_EQ(DataController::ListHeroQualityAttribute[p].idquality2, CSVReader::dataQualityAttributeHr[p].idquality2);
     }
     for (size_t p = 0; p < DataController::ListEnemiesStat.size(); ++p) {
         EXPECT_EQ(DataController::ListEnemiesStat[p].id, static_cast<int>(p));
-        EXPECT_EQ(DataController::ListEnemiesStat[p].iArmor, CSVReader::dataStatEnemies[p].iarmor);
+        EXPECT_EQ(DataController::ListEnemiesStat[p].iArmor, CSVReader::dataStatEnemies[p].iArmor);
     }
     DataController::Clear();
     platform::Log::SetQuiet(false);

@@ -24,9 +24,9 @@ protected:
         DataController::Clear();
         for (size_t p = 0; p < CSVReader::dataStatHr.size(); ++p) {
             const auto& r = CSVReader::dataStatHr[p];
-            DataController::ListHeroStat.push_back(HeroStat::Create(static_cast<int>(p), r.curattack, r.curhp, r.curarmor,
-                                                                    r.curtimeattack, r.radius, r.distance, r.iattack,
-                                                                    r.ihp, r.iarmor));
+            DataController::ListHeroStat.push_back(HeroStat::Create(static_cast<int>(p), r.curAtk, r.curHP, r.curArmor,
+                                                                    r.curTimeAtk, r.radius, r.distance, r.iAtk,
+                                                                    r.iHP, r.iArmor));
             DataController::ListHeroInfo.push_back(HeroInfo::Create(static_cast<int>(p), 1, 1, 0, 0, 0));
         }
         for (size_t p = 0; p < CSVReader::dataQualityAttributeHr.size(); ++p) {
@@ -37,9 +37,9 @@ protected:
         }
         for (size_t p = 0; p < CSVReader::dataStatEnemies.size(); ++p) {
             const auto& r = CSVReader::dataStatEnemies[p];
-            DataController::ListEnemiesStat.push_back(EnemiesStat::Create(static_cast<int>(p), r.curattack, r.curhp,
-                                                                          r.curarmor, r.curtimeattack, r.radius,
-                                                                          r.distance, r.iattack, r.ihp, r.iarmor));
+            DataController::ListEnemiesStat.push_back(EnemiesStat::Create(static_cast<int>(p), r.curAtk, r.curHP,
+                                                                          r.curArmor, r.curTimeAtk, r.radius,
+                                                                          r.distance, r.iAtk, r.iHP, r.iArmor));
         }
     }
     void TearDown() override {
