@@ -39,17 +39,17 @@ void MovePart::SetTarget(platform::GameObject* tar) {
 }
 
 void MovePart::SetGraphic() {
-    std::string_view name = Directions::NameOf(dir);
-    if (name.empty()) return;
-    dirTrust = std::string(name);
-    if (graphicCon) graphicCon->SetGraphic(Directions::IndexOf(name));
+    Direction facing = Directions::Of(dir);
+    if (facing == Direction::None) return;
+    dirTrust = facing;
+    if (graphicCon) graphicCon->SetGraphic(Directions::IndexOf(facing));
 }
 
 void MovePart::Face(platform::Vector2 towards) {
-    std::string_view name = Directions::Facing(towards);
-    dirTrust = std::string(name);
-    dir = *Directions::VectorOf(name);
-    if (graphicCon) graphicCon->SetGraphic(Directions::IndexOf(name));
+    Direction facing = Directions::Facing(towards);
+    dirTrust = facing;
+    dir = *Directions::VectorOf(facing);
+    if (graphicCon) graphicCon->SetGraphic(Directions::IndexOf(facing));
     CopyDirection();
 }
 

@@ -8,11 +8,11 @@
 // changes it is copied to the member's fighter (the hero's or enemy's combat component, see
 // Fighter), which uses it as the facing, and the walk animation of that facing is shown. The chain's controller (SwipeHeroes for heroes) moves the
 // members; MovePart only keeps and turns them.
+#include "gameplay/common/Directions.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-#include <string>
 #include <vector>
 
 class Fighter;
@@ -28,14 +28,14 @@ public:
     platform::Vector2 dir{0.f, -1.f};
     bool isCalculator = false;  // the facing towards the first way-point has been worked out
     int teamID = kTeamHero;     // configured
-    std::string dirTrust = "Down";  // configured starting value; the name of `dir`
+    Direction dirTrust = Direction::Down;  // configured starting value; the grid direction of `dir`
     platform::Ref<GraphicController> graphicCon;  // configured (else the first one in its children)
     // The member's combat component, hero or enemy, found when created (none: only the look turns).
     platform::Ref<Fighter> fighter;
     std::vector<platform::Vector2> listPointMove;  // pending way-points, oldest first
 
-    const std::string& DirTrust() const { return dirTrust; }
-    void SetDirTrust(const std::string& name) { dirTrust = name; }
+    Direction DirTrust() const { return dirTrust; }
+    void SetDirTrust(Direction d) { dirTrust = d; }
 
     // Faces `direction` (one of the four unit vectors), tells the combat component and shows the walk.
     void SetDirection(platform::Vector2 direction);
@@ -43,11 +43,11 @@ public:
     // the next move.
     void SetDirectionAndPointMove(platform::Vector2 pointMove, platform::GameObject* tar);
     void SetTarget(platform::GameObject* tar);
-    // If `dir` is one of the four unit vectors: its name into dirTrust and its walk animation.
+    // If `dir` is one of the four unit vectors: its direction into dirTrust and its walk animation.
     void SetGraphic();
     // Faces the member ahead (nothing without one).
     void checkDirectionTrust();
-    // Faces the first way-point (nothing without one); standing on it counts as "Down".
+    // Faces the first way-point (nothing without one); standing on it counts as Down.
     void CalculatorDirectionTrust();
     // The member ahead when there is no way-point left, else the first way-point.
     void CalculatorDir();

@@ -29,7 +29,7 @@ void SwipeHeroes::Awake() {
     _UIGamePlay = GetComponent<UIGamePlay>();
     setDataHr = GetComponent<SetDataHeroes>();
     hpShield = kBaseShield + static_cast<float>(GameManager::levelItemSupport[kShieldSupportItem]);
-    strDir = strDirOld = std::string(Directions::kDown);
+    strDir = strDirOld = Direction::Down;
     dir = Vector2::down();
 }
 
@@ -114,18 +114,13 @@ void SwipeHeroes::SpawnHeroTail(int idHr) {
     part->listPointMove = last->listPointMove;
     posHead = Leader()->position();
     float d = distanceHero;
-    const std::string& behind = last->DirTrust();
-    Vector2 place{};
-    bool placed = true;
-    if (behind == Directions::kUp) place = {at.x, at.y - d};
-    else if (behind == Directions::kDown) place = {at.x, at.y + d};
-    else if (behind == Directions::kRight) place = {at.x - d, at.y};
-    else if (behind == Directions::kLeft) place = {at.x + d, at.y};
-    else placed = false;  // the template's own position, with no extra way-point
-    if (placed) {
+    // One spacing behind the last part, against the way it faces.
+    std::optional<Vector2> facing = Directions::VectorOf(last->DirTrust());
+    if (facing) {
+        Vector2 place = at - *facing * d;
         part->SetDirectionAndPointMove(posHead, &last->gameObject());
         object->transform().SetPosition(Vector3{place.x, place.y, 0.f});
-    }
+    }  // else the template's own position, with no extra way-point
     listPart.emplace_back(part);
     SetCount();
 }
@@ -177,7 +172,7 @@ void SwipeHeroes::RemoveList(MovePart* obj) {
         MovePart& ahead = *listPart[k - 1];
         if (HeroesController* hero = HeroOf(&part)) hero->posList = k;
         ahead.CalculatorDir();
-        if (Directions::IsDirection(ahead.DirTrust())) part.transform().SetPosition(positions[k]);
+        if (Directions::IsGrid(ahead.DirTrust())) part.transform().SetPosition(positions[k]);
         part.SetTarget(&ahead.gameObject());
     }
     SetCount();

@@ -16,6 +16,7 @@
 // It lives on the stage object with UIGamePlay (the HUD) and SetDataHeroes (the stat calculator),
 // which it finds there when it is created. Sources: SwipeHeroes.cpp (the chain: building, growing,
 // shrinking, losing) and SwipeHeroesSteering.cpp (input, turning, moving).
+#include "gameplay/common/Directions.h"
 #include "platform/input/Gestures.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/CameraFollow.h"
@@ -45,8 +46,8 @@ public:
     bool isStop = false;
     float timeClick = 0.f;
     float hpShield = kBaseShield;
-    std::string strDir = "Down";
-    std::string strDirOld = "Down";
+    Direction strDir = Direction::Down;     // the requested direction (a swipe may ask for a diagonal)
+    Direction strDirOld = Direction::Down;  // the current direction; None after a request of no direction
     platform::Vector2 posHead{};
     platform::Ref<platform::GameObject> posLeader;
     float distanceHero = 1.25f;
@@ -89,10 +90,13 @@ public:
     void On_SwipeEnd(const platform::Gesture& gesture);
     void On_Double(const platform::Gesture& gesture);
     void checkMove();
-    // True when strDir must be refused against strDirOld; a diagonal name is rewritten to its part
-    // across the current direction.
-    bool checkDir();
-    void MoveFollowDir(const std::string& _strDirOld);
+    // True when strDir must be refused against strDirOld (a reversal or the current direction); a
+    // diagonal is rewritten to its part across the current direction and accepted.
+    bool IsTurnRefused();
+    bool checkDir() { return IsTurnRefused(); }
+    // Turns the chain into a grid direction; anything else does nothing. The tutorial asks by name.
+    void MoveFollowDir(Direction _strDirOld);
+    void MoveFollowDir(std::string_view name) { MoveFollowDir(Directions::FromName(name)); }
     void MoveAllPart(platform::Vector2 pos, platform::Vector2 direction);
     void OnclickArrowMove(int idDir);
     // The leader's skill (a double tap or the skill button).
@@ -119,6 +123,6 @@ public:
 private:
     int IndexOf(const MovePart* part) const;
     void SetCount();
-    void Turn(std::string_view name);
+    void Turn(Direction d);
     std::vector<int> subscriptions_;
 };

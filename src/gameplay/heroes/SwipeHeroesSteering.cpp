@@ -17,8 +17,6 @@ using platform::Vector2;
 
 namespace {
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 // From `from` towards `to` by at most `maxStep`, landing exactly on `to` when it is nearer than the
 // step. A negative step moves away from `to`.
 Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep) {
@@ -49,16 +47,16 @@ void SwipeHeroes::Update() {
     timeClick += platform::Time::deltaTime;
     struct Key {
         KeyCode key;
-        std::string_view name;
+        Direction direction;
     };
-    static constexpr Key kKeys[] = {{KeyCode::UpArrow, Directions::kUp},
-                                    {KeyCode::DownArrow, Directions::kDown},
-                                    {KeyCode::RightArrow, Directions::kRight},
-                                    {KeyCode::LeftArrow, Directions::kLeft}};
+    static constexpr Key kKeys[] = {{KeyCode::UpArrow, Direction::Up},
+                                    {KeyCode::DownArrow, Direction::Down},
+                                    {KeyCode::RightArrow, Direction::Right},
+                                    {KeyCode::LeftArrow, Direction::Left}};
     for (const Key& k : kKeys) {
         if (!platform::Input::GetKeyDown(k.key)) continue;
         if (!platform::Pause::AllowSteering()) break;
-        strDir = std::string(k.name);
+        strDir = k.direction;
         checkMove();
         break;
     }
@@ -73,7 +71,7 @@ void SwipeHeroes::On_Swipe(const platform::Gesture& gesture) {
     if (!isStart) return;
     isStart = false;
     if (isStop || !platform::Pause::AllowSteering()) return;
-    strDir = gesture.swipe;
+    strDir = Directions::FromName(gesture.swipe);
     checkMove();
 }
 
@@ -85,8 +83,7 @@ void SwipeHeroes::On_Double(const platform::Gesture&) {
 
 void SwipeHeroes::OnclickArrowMove(int idDir) {
     if (isStop || !platform::Pause::AllowSteering()) return;
-    std::string_view name = Directions::NameAt(idDir);
-    if (!name.empty()) strDir = std::string(name);
+    if (Direction d = Directions::AtIndex(idDir); d != Direction::None) strDir = d;
     checkMove();
     timeClick = 0.f;
 }
@@ -102,32 +99,32 @@ void SwipeHeroes::OnclickSkill() {
 
 void SwipeHeroes::checkMove() {
     if (GameManager::tutorial == 0 || timeClick < kClickInterval) return;
-    if (!checkDir()) {
+    if (!IsTurnRefused()) {
         strDirOld = strDir;
         MoveFollowDir(strDirOld);
     }
     timeClick = 0.f;
 }
 
-bool SwipeHeroes::checkDir() {
-    if (strDirOld == Directions::kUp || strDirOld == Directions::kDown) {
-        if (Contains(strDir, Directions::kLeft) || Contains(strDir, Directions::kRight)) {
-            strDir = std::string(Contains(strDir, Directions::kLeft) ? Directions::kLeft : Directions::kRight);
+bool SwipeHeroes::IsTurnRefused() {
+    if (Directions::IsVertical(strDirOld)) {
+        if (Direction across = Directions::HorizontalPart(strDir); across != Direction::None) {
+            strDir = across;
             return false;
         }
-        return strDir == Directions::kUp || strDir == Directions::kDown;
+        return Directions::IsVertical(strDir);
     }
-    if (strDirOld == Directions::kRight || strDirOld == Directions::kLeft) {
-        if (Contains(strDir, Directions::kUp) || Contains(strDir, Directions::kDown)) {
-            strDir = std::string(Contains(strDir, Directions::kUp) ? Directions::kUp : Directions::kDown);
+    if (Directions::IsHorizontal(strDirOld)) {
+        if (Direction across = Directions::VerticalPart(strDir); across != Direction::None) {
+            strDir = across;
             return false;
         }
-        return strDir == Directions::kLeft || strDir == Directions::kRight;
+        return Directions::IsHorizontal(strDir);
     }
     return false;
 }
 
-void SwipeHeroes::MoveFollowDir(const std::string& _strDirOld) {
+void SwipeHeroes::MoveFollowDir(Direction _strDirOld) {
     MovePart* leader = Leader();
     if (!leader) return;
     posHead = leader->position();
@@ -144,9 +141,9 @@ void SwipeHeroes::MoveAllPart(Vector2 pos, Vector2 direction) {
     }
 }
 
-void SwipeHeroes::Turn(std::string_view name) {
-    strDir = std::string(name);
-    dir = *Directions::VectorOf(name);
+void SwipeHeroes::Turn(Direction d) {
+    strDir = d;
+    dir = *Directions::VectorOf(d);
     MoveAllPart(posHead, dir);
     strDirOld = strDir;
 }
@@ -155,16 +152,16 @@ void SwipeHeroes::ChangeDirection() {
     MovePart* leader = Leader();
     if (!leader) return;
     Vector2 at = leader->position();
-    if (strDirOld == Directions::kUp || strDirOld == Directions::kDown) {
-        at.y += strDirOld == Directions::kUp ? -kBounceVertical : kBounceVertical;
+    if (Directions::IsVertical(strDirOld)) {
+        at.y += strDirOld == Direction::Up ? -kBounceVertical : kBounceVertical;
         leader->SetPosition(at);
         posHead = at;
-        Turn(posHead.x < 0.f ? Directions::kRight : Directions::kLeft);
+        Turn(posHead.x < 0.f ? Direction::Right : Direction::Left);
     } else {
-        at.x += strDirOld == Directions::kRight ? -kBounceHorizontal : kBounceHorizontal;
+        at.x += strDirOld == Direction::Right ? -kBounceHorizontal : kBounceHorizontal;
         leader->SetPosition(at);
         posHead = at;
-        Turn(posHead.y < 0.f ? Directions::kUp : Directions::kDown);
+        Turn(posHead.y < 0.f ? Direction::Up : Direction::Down);
     }
 }
 

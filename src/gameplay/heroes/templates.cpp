@@ -112,7 +112,7 @@ void BuildHero(GameObject& root, int id, bool isHead) {
 
     auto* part = root.AddComponent<MovePart>();
     part->teamID = MovePart::kTeamHero;
-    part->dirTrust = "Down";
+    part->dirTrust = Direction::Down;
     part->graphicCon = look;
     HeroesController* hero = kind.add(root);
     hero->id = id;

@@ -28,7 +28,7 @@ TEST_F(StageScene, FiveHeroesSteeredRoundASquareTurnWhereTheLeaderTurnedAndSettl
         corners.push_back(swipe()->posHead);
         for (int f = 0; f < 90; ++f, Step()) record();  // 1.5 s: 6 units a side
     }
-    ASSERT_EQ(swipe()->strDirOld, "Down");
+    ASSERT_EQ(Directions::NameOf(swipe()->strDirOld), "Down");
     // Long enough for the last hero (5 units behind) to round the last corner.
     for (int f = 0; f < 120; ++f, Step()) record();
 
@@ -101,7 +101,7 @@ TEST_F(StageScene, AFollowerFacesItsPredecessorWithTheHorizontalPartFirst) {
         SCOPED_TRACE(c.facing);
         part(1).SetPosition(at(0) - c.offset);
         part(1).checkDirectionTrust();
-        EXPECT_EQ(part(1).DirTrust(), c.facing);
+        EXPECT_EQ(Directions::NameOf(part(1).DirTrust()), c.facing);
         EXPECT_EQ(hero(1).dir, part(1).dir) << "the facing reaches the hero's combat";
     }
 }

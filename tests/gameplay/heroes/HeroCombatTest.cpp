@@ -85,7 +85,7 @@ TEST_F(StageScene, ALeaderMeetingTheRightWallDiesUnlessShieldedThenItStepsBackAn
         Step(10);
         platform::Input::QueueKeyPress(platform::KeyCode::RightArrow);
         Step();
-        ASSERT_EQ(swipe()->strDirOld, "Right");
+        ASSERT_EQ(Directions::NameOf(swipe()->strDirOld), "Right");
         if (c.shielded) hero(0).BuffShield(swipe()->hpShield);
         part(0).SetPosition({10.5f, c.y});  // the leader's circle touches the wall's face at x = 11
         Step();
@@ -97,7 +97,7 @@ TEST_F(StageScene, ALeaderMeetingTheRightWallDiesUnlessShieldedThenItStepsBackAn
         EXPECT_FALSE(hero(0).isDeath);
         EXPECT_FALSE(hero(0).isShield);
         EXPECT_FLOAT_EQ(at(0).x, 10.3f);
-        EXPECT_EQ(swipe()->strDirOld, c.turnsTo);
+        EXPECT_EQ(Directions::NameOf(swipe()->strDirOld), c.turnsTo);
         EXPECT_EQ(part(1).listPointMove.back(), Vector2(10.3f, c.y)) << "the followers turn where it turned";
     }
 }
@@ -149,10 +149,10 @@ TEST_F(StageScene, BuffsRecomputeFromTheBaseAndOnlyTheAttackSpeedBuffRestartsIts
 TEST_F(StageScene, AfterTheWinNoHeroDiesAndEachWouldBeDeathOnlyTurnsTheChain) {
     Open({.tail = {1, 2}, .speed = 0.f});
     GameManager::isWin = true;
-    ASSERT_EQ(swipe()->strDirOld, "Down");
+    ASSERT_EQ(Directions::NameOf(swipe()->strDirOld), "Down");
     hero(0).get_hitEnemy(100000.f);
     EXPECT_FALSE(hero(0).isDeath);
-    EXPECT_EQ(swipe()->strDirOld, "Left") << "moving down at x = 0: up 0.15, then towards the middle";
+    EXPECT_EQ(Directions::NameOf(swipe()->strDirOld), "Left") << "moving down at x = 0: up 0.15, then towards the middle";
     hero(2).get_hitEnemy(100000.f);
     EXPECT_FALSE(hero(2).isDeath);
     EXPECT_EQ(count(), 3);

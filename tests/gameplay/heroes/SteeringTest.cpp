@@ -28,7 +28,7 @@ struct Request {
 struct SteeringCase {
     const char* name;
     std::vector<Request> requests;
-    std::string strDirOld;  // afterwards
+    std::string strDirOld;  // afterwards, by name ("" for no direction)
     Vector2 dir;            // afterwards
     bool tutorialDone = true;
     bool stopped = false;
@@ -82,8 +82,8 @@ TEST_F(Steering, OnlyQuarterTurnsPassAndRequestsCloserThanAFrameGapOfFiftyMillis
         {"after a refusal a turn 0.05 s later passes", {{Via::Key, "Up"}, {Via::Key, "Right", 3}}, "Right", {1, 0}},
         {"a second turn two frames after the first is dropped, not queued",
          {{Via::Key, "Right"}, {Via::Key, "Up", 1}, {Via::Key, "Left", 30}}, "Right", {1, 0}},
-        {"\"None\" is stored but turns nothing", {{Via::Name, "None"}}, "None", {0, -1}},
-        {"\"Other\" is stored but turns nothing", {{Via::Name, "Other"}}, "Other", {0, -1}},
+        {"\"None\" is stored as no direction and turns nothing", {{Via::Name, "None"}}, "", {0, -1}},
+        {"\"Other\" is stored as no direction and turns nothing", {{Via::Name, "Other"}}, "", {0, -1}},
         {"after \"None\" even a reversal passes", {{Via::Name, "None"}, {Via::Key, "Up", 5}}, "Up", {0, 1}},
         {"an arrow button turns on the finger going down", {{Via::Button, "2"}}, "Right", {1, 0}},
         {"an arrow button's reversal is refused", {{Via::Button, "0"}}, "Down", {0, -1}},
@@ -100,7 +100,7 @@ TEST_F(Steering, OnlyQuarterTurnsPassAndRequestsCloserThanAFrameGapOfFiftyMillis
         swipe()->isStop = c.stopped;
         Step(10);  // past the first 0.05 s
         for (const Request& r : c.requests) Send(r);
-        EXPECT_EQ(swipe()->strDirOld, c.strDirOld);
+        EXPECT_EQ(Directions::NameOf(swipe()->strDirOld), c.strDirOld);
         EXPECT_EQ(swipe()->dir, c.dir);
         EXPECT_EQ(part(0).dir, c.dir) << "the leader faces the chain's direction";
     }
@@ -112,7 +112,7 @@ TEST_F(Steering, ARefusedRequestStillResetsTheClock) {
     ASSERT_GT(swipe()->timeClick, 0.4f);
     Input::QueueKeyPress(KeyCode::UpArrow);
     Step();
-    EXPECT_EQ(swipe()->strDirOld, "Down");
+    EXPECT_EQ(Directions::NameOf(swipe()->strDirOld), "Down");
     EXPECT_LT(swipe()->timeClick, 0.02f) << "reset by the refusal, then one frame counted";
 }
 
@@ -167,7 +167,7 @@ TEST_F(Steering, WhileTheGameIsHaltedSteeringIsIgnoredButTheFirstTurnEndsReady) 
         Step(10);  // past the first 0.05 s
         for (PauseReason r : c.held) Pause::Hold(r, hud());
         Send(c.request);
-        EXPECT_EQ(swipe()->strDirOld, c.strDirOld);
+        EXPECT_EQ(Directions::NameOf(swipe()->strDirOld), c.strDirOld);
         for (PauseReason r : c.held) EXPECT_EQ(Pause::IsHeld(r), c.stillHeld) << platform::PauseReasonName(r);
         EXPECT_EQ(platform::Time::timeScale, c.stillHeld ? 0.f : 1.f);
     }
