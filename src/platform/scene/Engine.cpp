@@ -15,7 +15,6 @@
 namespace platform {
 namespace {
 Engine* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 // ---- construction ---------------------------------------------------------------------------------
@@ -337,7 +336,6 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::Step(float realDeltaTime) {
-    inFrame_ = true;
     float unscaled = std::clamp(realDeltaTime, 0.f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = unscaled;
     Time::deltaTime = unscaled * Time::timeScale;
@@ -365,7 +363,6 @@ void Engine::Step(float realDeltaTime) {
     ApplyPendingSceneLoad();
     if (!options_.headless)
         for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();  // 8
-    inFrame_ = false;
 }
 
 // ---- scenes ---------------------------------------------------------------------------------------
@@ -446,7 +443,6 @@ void Engine::ApplySceneLoad(const std::string& name) {
     BeginBuild();
     (*builder)();
     EndBuild();
-    SceneManager::NotifySceneLoaded(name);
 }
 
 // ---- application ----------------------------------------------------------------------------------

@@ -178,7 +178,6 @@ private:
     std::vector<std::function<void()>> teardowns_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
-    bool inFrame_ = false;
 };
 
 }  // namespace platform

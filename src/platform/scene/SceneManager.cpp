@@ -10,8 +10,6 @@ namespace {
 struct Registry {
     std::map<std::string, SceneBuilder> builders;
     std::map<std::string, std::function<std::vector<std::function<void()>>()>> preparations;
-    std::vector<std::pair<int, std::function<void(const std::string&)>>> loadedListeners;
-    int nextListener = 1;
 };
 Registry& registry() {
     static Registry r;
@@ -51,21 +49,5 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 std::string SceneManager::ActiveSceneName() { return Engine::Current().activeSceneName(); }
-
-int SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
-    int id = registry().nextListener++;
-    registry().loadedListeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    auto& l = registry().loadedListeners;
-    std::erase_if(l, [id](const auto& p) { return p.first == id; });
-}
-
-void SceneManager::NotifySceneLoaded(const std::string& name) {
-    auto listeners = registry().loadedListeners;  // a listener may remove itself
-    for (auto& [id, fn] : listeners) fn(name);
-}
 
 }  // namespace platform

@@ -44,11 +44,6 @@ public:
     // Starts a background load; nullptr (logged) for an unregistered name.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static std::string ActiveSceneName();
-
-    // Called after every scene load with the new scene's name.
-    static int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
-    static void RemoveSceneLoadedListener(int id);
-    static void NotifySceneLoaded(const std::string& name);
 };
 
 }  // namespace platform

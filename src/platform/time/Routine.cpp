@@ -6,7 +6,6 @@
 namespace platform {
 
 void Routine::promise_type::unhandled_exception() {
-    failed = true;
     try {
         throw;
     } catch (const std::exception& e) {

@@ -32,7 +32,6 @@ public:
         std::function<bool()>* until = nullptr;  // WaitUntil predicate, owned by the awaiter
         std::coroutine_handle<promise_type> child;   // nested routine being awaited
         std::coroutine_handle<promise_type> parent;  // set on a nested routine
-        bool failed = false;
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
