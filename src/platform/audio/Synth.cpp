@@ -1,7 +1,5 @@
 #include "platform/audio/Synth.h"
 
-#include "platform/audio/MusicLoops.h"
-#include "platform/audio/SoundEffects.h"
 #include "platform/util/Log.h"
 
 #include <cstdio>
@@ -19,14 +17,35 @@ void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes) {
 
 void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
+Synth::Recipes& EffectBook() {
+    static Synth::Recipes book;
+    return book;
+}
+
+Synth::Recipes& MusicBook() {
+    static Synth::Recipes book;
+    return book;
+}
+
+std::span<const std::string_view> NamesIn(const Synth::Recipes& book) {
+    return book.names ? book.names() : std::span<const std::string_view>{};
+}
+
+std::optional<AudioClip> BuildFrom(const Synth::Recipes& book, std::string_view name) {
+    return book.build ? book.build(name) : std::nullopt;
+}
+
 }  // namespace
 
-std::span<const std::string_view> Synth::EffectNames() { return SoundEffects::Names(); }
-std::span<const std::string_view> Synth::MusicNames() { return MusicLoops::Names(); }
+void Synth::SetEffects(Recipes effects) { EffectBook() = effects; }
+void Synth::SetMusic(Recipes music) { MusicBook() = music; }
+
+std::span<const std::string_view> Synth::EffectNames() { return NamesIn(EffectBook()); }
+std::span<const std::string_view> Synth::MusicNames() { return NamesIn(MusicBook()); }
 
 std::optional<AudioClip> Synth::Build(std::string_view name) {
-    if (auto clip = SoundEffects::Build(name)) return clip;
-    if (auto clip = MusicLoops::Build(name)) return clip;
+    if (auto clip = BuildFrom(EffectBook(), name)) return clip;
+    if (auto clip = BuildFrom(MusicBook(), name)) return clip;
     Log::Error("the synthesiser has no sound named '{}' (see Synth::EffectNames and Synth::MusicNames)", name);
     return std::nullopt;
 }
@@ -48,7 +67,7 @@ int Synth::BuildAll() {
         std::shared_future<void> next = done->get_future().share();
         AudioClip::RegisterAsync(std::string(name), [name, before = previous[lane], done] {
             if (before.valid()) before.wait();
-            auto clip = MusicLoops::Build(name);
+            auto clip = BuildFrom(MusicBook(), name);
             done->set_value();
             return clip;
         });
@@ -58,7 +77,7 @@ int Synth::BuildAll() {
     }
     for (std::string_view name : EffectNames()) {
         if (AudioClip::IsRegistered(name)) continue;
-        effects.emplace_back(name, std::async(std::launch::async, [name] { return SoundEffects::Build(name); }));
+        effects.emplace_back(name, std::async(std::launch::async, [name] { return BuildFrom(EffectBook(), name); }));
     }
     for (auto& [name, task] : effects) {
         if (auto clip = task.get()) {

@@ -1,11 +1,11 @@
 #pragma once
-// The game's synthesiser: every sound effect and music loop is rendered by code at start-up, so
-// the repository holds no recorded audio. Output is 44100 Hz, 16-bit, stereo interleaved, and the
-// same on every run (noise comes from fixed seeds).
+// The synthesiser: every sound effect and music loop is rendered by code at start-up, so the
+// repository holds no recorded audio. Output is 44100 Hz, 16-bit, stereo interleaved, and the same
+// on every run (noise comes from fixed seeds).
 //
-// Effects peak at -1 dBFS, except the attack sounds that many heroes fire at once, which sit
-// lower so that a crowd of them does not clip the mixer. Music loops peak well below the effects
-// and repeat without a seam: whatever rings past the loop point is heard again at its start.
+// What is rendered comes from the game: it hands over two recipe books, its effects and its music
+// loops (each a list of names and a function that renders one), from a static initialiser. The
+// engine keeps the machinery (tones, buffers, sequencer, clip registry, background rendering).
 #include "platform/audio/AudioClip.h"
 
 #include <filesystem>
@@ -20,10 +20,18 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
-    // "button", "win", "lose", "upgrade", "upgrade_skill", "bomb", "gem", "reward", "dead",
-    // "get_hero", "sword", "bow", "gun", "magic", "skill".
+    // A list of sounds by name and the function that renders one of them (nullopt for a name
+    // that is not in the list).
+    struct Recipes {
+        std::span<const std::string_view> (*names)() = nullptr;
+        std::optional<AudioClip> (*build)(std::string_view name) = nullptr;
+    };
+    // The game's effects and music loops (replacing any given before).
+    static void SetEffects(Recipes effects);
+    static void SetMusic(Recipes music);
+
+    // The names in the books; empty while none is given.
     static std::span<const std::string_view> EffectNames();
-    // "music_menu", "music_stage_0", "music_stage_1", "music_stage_2".
     static std::span<const std::string_view> MusicNames();
 
     // Renders the clip with this name; nullopt (and a log line) for a name that is neither an

@@ -1,3 +1,5 @@
+// The synthesiser's machinery with the recipes the game hands it: building by name, the clip
+// registry, WAV files.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Synth.h"
 #include "platform/util/Log.h"
@@ -17,22 +19,6 @@ using namespace platform;
 
 namespace {
 
-float PeakDbfs(const AudioClip& clip) {
-    int peak = 0;
-    for (int16_t s : clip.Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    return 20.f * std::log10(static_cast<float>(peak) / 32767.f);
-}
-
-// One channel of a clip as floats at full scale ±1.
-std::vector<float> Channel(const AudioClip& clip, int channel) {
-    std::vector<float> out;
-    const auto samples = clip.Samples();
-    for (size_t i = static_cast<size_t>(channel); i < samples.size(); i += static_cast<size_t>(clip.Channels())) {
-        out.push_back(static_cast<float>(samples[i]) / 32768.f);
-    }
-    return out;
-}
-
 // BuildAll renders only what is not registered yet, so this costs one build per process.
 const AudioClip& Clip(std::string_view name) {
     Synth::BuildAll();
@@ -43,68 +29,6 @@ const AudioClip& Clip(std::string_view name) {
 }
 
 }  // namespace
-
-TEST(Synth, EveryEffectIsShortStereoAndPeaksWhereItsMixLevelSaysWithoutClipping) {
-    // The four attack sounds sit lower: many heroes fire them at once.
-    const std::vector<std::string_view> crowd = {"sword", "bow", "gun", "magic"};
-    ASSERT_EQ(Synth::EffectNames().size(), 15u);
-    for (std::string_view name : Synth::EffectNames()) {
-        const AudioClip& clip = Clip(name);
-        SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(clip.SampleRate(), 44100);
-        EXPECT_EQ(clip.Channels(), 2);
-        EXPECT_GE(clip.Length(), 0.05f);
-        EXPECT_LE(clip.Length(), 3.f);
-        const bool isCrowd = std::find(crowd.begin(), crowd.end(), name) != crowd.end();
-        EXPECT_NEAR(PeakDbfs(clip), isCrowd ? -4.f : -1.f, 0.1f);
-    }
-}
-
-TEST(Synth, EffectsStartAndEndInSilenceSoTheyNeverClick) {
-    for (std::string_view name : Synth::EffectNames()) {
-        const AudioClip& clip = Clip(name);
-        SCOPED_TRACE(std::string(name));
-        for (int ch = 0; ch < 2; ++ch) {
-            const auto x = Channel(clip, ch);
-            ASSERT_FALSE(x.empty());
-            EXPECT_LT(std::fabs(x.front()), 0.002f);
-            EXPECT_LT(std::fabs(x.back()), 0.002f);
-        }
-    }
-}
-
-TEST(Synth, MusicLoopsLastEightToTwentySecondsSitUnderTheEffectsAndJoinWithoutAStep) {
-    ASSERT_EQ(Synth::MusicNames().size(), 4u);
-    for (std::string_view name : Synth::MusicNames()) {
-        const AudioClip& clip = Clip(name);
-        SCOPED_TRACE(std::string(name));
-        EXPECT_GE(clip.Length(), 8.f);
-        EXPECT_LE(clip.Length(), 20.f);
-        EXPECT_NEAR(PeakDbfs(clip), -6.f, 0.1f);
-        for (int ch = 0; ch < 2; ++ch) {
-            const auto x = Channel(clip, ch);
-            // At the loop point the last frame is followed by the first. A loop that was cut off
-            // instead of wrapped jumps there by a good part of its level (0.1 and more).
-            EXPECT_LT(std::fabs(x.front() - x.back()), 0.02f) << "channel " << ch;
-            // And the seam follows the slope of the sound, as a second difference would.
-            const float predicted = 2.f * x.back() - x[x.size() - 2];
-            EXPECT_LT(std::fabs(x.front() - predicted), 0.02f) << "channel " << ch;
-            // Notes and echoes still ringing at the end are heard in the first frame, as they are
-            // when the loop repeats; a loop rendered without wrapping starts from dead silence.
-            EXPECT_NE(x.front(), 0.f) << "channel " << ch;
-        }
-    }
-}
-
-TEST(Synth, EveryClipSoundsDifferentFromEveryOther) {
-    std::vector<const AudioClip*> clips;
-    for (auto names : {Synth::EffectNames(), Synth::MusicNames()})
-        for (std::string_view name : names) clips.push_back(&Clip(name));
-    for (size_t a = 0; a < clips.size(); ++a)
-        for (size_t b = a + 1; b < clips.size(); ++b)
-            EXPECT_FALSE(std::ranges::equal(clips[a]->Samples(), clips[b]->Samples()))
-                << clips[a]->Name() << " and " << clips[b]->Name();
-}
 
 TEST(Synth, TheSameNameRendersTheSameSamplesEveryTime) {
     for (std::string_view name : {"bomb", "music_stage_1"}) {

@@ -1,4 +1,4 @@
-#include "platform/audio/SoundEffects.h"
+#include "services/SoundEffects.h"
 
 #include "platform/audio/PcmBuffer.h"
 #include "platform/audio/Sequencer.h"
@@ -11,7 +11,8 @@
 // Contents: interface sounds (button, upgrades, win, lose), pickups (gem, reward, get_hero),
 // hits (dead, bomb), attacks (sword, bow, gun, magic, skill), then the table of recipes.
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 constexpr float kTailFade = 0.01f;  // every effect ends with this fade so the last frame is silent
@@ -347,4 +348,6 @@ std::optional<AudioClip> SoundEffects::Build(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace platform
+namespace {
+const bool registeredEffects = (Synth::SetEffects({&SoundEffects::Names, &SoundEffects::Build}), true);
+}  // namespace

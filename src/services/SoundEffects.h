@@ -1,13 +1,14 @@
 #pragma once
 // The game's short sound effects, one recipe each: a handful of tones (see Tone) laid out in
-// time in a buffer of fixed length, then normalised to the recipe's peak level.
+// time in a buffer of fixed length, then normalised to the recipe's peak level. The recipes are
+// handed to the engine's synthesiser (Synth) when the game starts: "button", "win", "lose",
+// "upgrade", "upgrade_skill", "bomb", "gem", "reward", "dead", "get_hero", "sword", "bow", "gun",
+// "magic", "skill".
 #include "platform/audio/AudioClip.h"
 
 #include <optional>
 #include <span>
 #include <string_view>
-
-namespace platform {
 
 class SoundEffects {
 public:
@@ -17,7 +18,5 @@ public:
 
     static std::span<const std::string_view> Names();
     // The effect with this name, or nullopt for a name that is not an effect.
-    static std::optional<AudioClip> Build(std::string_view name);
+    static std::optional<platform::AudioClip> Build(std::string_view name);
 };
-
-}  // namespace platform

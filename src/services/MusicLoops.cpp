@@ -1,4 +1,4 @@
-#include "platform/audio/MusicLoops.h"
+#include "services/MusicLoops.h"
 
 #include "platform/audio/PcmBuffer.h"
 #include "platform/audio/Sequencer.h"
@@ -13,7 +13,8 @@
 // ping-pong echo. Levels were set by ear against each other; the final peak normalisation only
 // sets the loudness of the whole loop.
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 constexpr int kBars = 8;
@@ -244,4 +245,6 @@ std::optional<AudioClip> MusicLoops::Build(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace platform
+namespace {
+const bool registeredLoops = (Synth::SetMusic({&MusicLoops::Names, &MusicLoops::Build}), true);
+}  // namespace
