@@ -16,6 +16,7 @@
 #include "platform/util/Log.h"
 #include "services/App.h"
 #include "services/AudioController.h"
+#include "services/Gallery.h"
 #include "services/StartupScene.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::string StartGame(const platform::AppOptions& options) {
 
     // Straight into another scene (development): do what the start-up scene would, so that the
     // stored progress is loaded before anything can save over it.
-    if (!options.scene.empty() && options.scene != StartupScene::kName && options.scene != "Gallery") {
+    if (!options.scene.empty() && options.scene != StartupScene::kName && options.scene != Gallery::kSceneName) {
         SaveGameController::onFirstActive = [] { App::Init(); };
         if (!LoadDataStartGame::PrepareWithoutStartupScene())
             platform::Application::ReportFatal("the game data could not be read (see the log)");

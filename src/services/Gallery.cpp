@@ -1,6 +1,6 @@
-#include "platform/render/Gallery.h"
+#include "services/Gallery.h"
 
-#include "platform/ui/GalleryWidgets.h"
+#include "services/GalleryWidgets.h"
 
 #include "platform/render/ArtCache.h"
 #include "platform/render/Camera.h"
@@ -18,7 +18,8 @@
 #include <cmath>
 #include <filesystem>
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 // Layout in world units (camera at the origin, 11.5 units up to the top edge).
@@ -228,4 +229,6 @@ void Gallery::DrawArtGrid(Graphics& graphics, RectF area, float scale) {
     graphics.PopClip();
 }
 
-}  // namespace platform
+namespace {
+const bool registeredGallery = (Gallery::Register(), true);
+}  // namespace

@@ -4,8 +4,7 @@
 // and Vietnamese, all animated. It exists to be looked at (and screenshotted by the smoke test):
 // when it looks right, the renderer, the art and the fonts are right.
 //
-// The engine layer is linked as a plain library, so nothing registers itself: the app calls
-// Gallery::Register() at start-up.
+// A development scene of the game (`--scene Gallery`): it registers itself with the other scenes.
 #include "platform/render/Graphics.h"
 #include "platform/scene/Component.h"
 
@@ -13,10 +12,11 @@
 #include <vector>
 
 namespace platform {
-
+class GameObject;
 class SkeletonAnimation;
+}  // namespace platform
 
-class Gallery : public Component {
+class Gallery : public platform::Component {
 public:
     static constexpr const char* kSceneName = "Gallery";
     static constexpr int kHeroCount = 10;
@@ -39,15 +39,16 @@ public:
     const std::vector<std::string>& art() const { return art_; }
 
 private:
-    Ref<GameObject> widgets_;
+    platform::Ref<platform::GameObject> widgets_;
     // Moves every character on to the pose its clock has reached.
     void ApplyPoses();
-    void DrawOverlay(Graphics& graphics);
-    void DrawArtGrid(Graphics& graphics, RectF area, float scale);
-    void AddCharacter(const std::string& data, const std::string& skin, Vector2 at, float height, float phase);
+    void DrawOverlay(platform::Graphics& graphics);
+    void DrawArtGrid(platform::Graphics& graphics, platform::RectF area, float scale);
+    void AddCharacter(const std::string& data, const std::string& skin, platform::Vector2 at, float height,
+                      float phase);
 
     struct Character {
-        Ref<SkeletonAnimation> skeleton;
+        platform::Ref<platform::SkeletonAnimation> skeleton;
         float phase;
         int pose = -1;
     };
@@ -56,5 +57,3 @@ private:
     int overlayPass_ = 0;
     float time_ = 0.f;
 };
-
-}  // namespace platform

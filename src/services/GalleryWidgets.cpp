@@ -1,4 +1,4 @@
-#include "platform/ui/GalleryWidgets.h"
+#include "services/GalleryWidgets.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string>
 
-namespace platform {
+using namespace platform;
 
 void GalleryWidgets::Awake() {
     auto* canvas = gameObject().AddComponent<Canvas>();
@@ -88,5 +88,3 @@ void GalleryWidgets::Update() {
     if (list_) list_->SetNormalizedPosition(wave);
     if (counter_) counter_->SetText(std::to_string(static_cast<int>(time_ * 10.f)) + " · " + std::to_string(presses));
 }
-
-}  // namespace platform

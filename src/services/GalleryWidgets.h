@@ -6,24 +6,22 @@
 #include "platform/scene/Object.h"
 
 namespace platform {
-
 class Button;
 class Image;
 class ScrollRect;
 class Text;
+}  // namespace platform
 
-class GalleryWidgets : public Component {
+class GalleryWidgets : public platform::Component {
 public:
     void Awake() override;
     void Update() override;
     int presses = 0;
 
 private:
-    Ref<Image> bar_, cooldown_;
-    Ref<Button> pulsing_;
-    Ref<ScrollRect> list_;
-    Ref<Text> counter_;
+    platform::Ref<platform::Image> bar_, cooldown_;
+    platform::Ref<platform::Button> pulsing_;
+    platform::Ref<platform::ScrollRect> list_;
+    platform::Ref<platform::Text> counter_;
     float time_ = 0.f;
 };
-
-}  // namespace platform

@@ -1,6 +1,7 @@
+#include "services/Gallery.h"
+
 #include "platform/app/Harness.h"
 #include "platform/app/Window.h"
-#include "platform/render/Gallery.h"
 #include "platform/render/NullGraphics.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SkeletonAnimation.h"

@@ -9,12 +9,12 @@
 #include "platform/app/Window.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Gallery.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
+#include "services/Gallery.h"
 
 #include <benchmark/benchmark.h>
 

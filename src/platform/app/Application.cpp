@@ -5,7 +5,6 @@
 #include "platform/app/Window.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
-#include "platform/render/Gallery.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Paths.h"
@@ -116,7 +115,6 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             window->onMinimize = [paused, update](bool minimized) { paused->first = minimized; update(); };
             window->onFocus = [paused, update](bool focused) { paused->second = !focused; update(); };
         }
-        Gallery::Register();
         std::string first = hooks.start ? hooks.start(o) : std::string();
         if (!o.scene.empty()) first = o.scene;
         if (first.empty() || !engine.LoadScene(first)) {
