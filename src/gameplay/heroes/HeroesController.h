@@ -8,7 +8,8 @@
 // runs the kind's Attack(). It takes damage through twice its armour and an optional shield, heals,
 // carries timed buffs and dies, which either shortens the chain or, for the leader, loses the stage.
 //
-// Configured on the hero templates: id, isAtkFront, noAtkAfter, bulletSpeed, isHead, effAttack.
+// Configured on the hero templates: id, isAtkFront, noAtkAfter, bulletSpeed, isHead (effAttack is
+// configured once the kinds attack; no template sets it yet).
 // SetData gives the stats; the chain controller sets swipeHero and posList. The facing `dir` (from
 // Fighter) is kept by the hero's MovePart. Damage values are whole numbers held in floats. Enemies,
 // projectiles and blasts reach a hero through Fighter: TakeHit is get_hitEnemy, Heal is SetBarHp.
