@@ -4,6 +4,7 @@
 // "Main", "GamePlay", "Tutorial"); the app has set up the data folder, the log, the audio device
 // and the synthesised sounds before `start` runs, and saves through the game's quit hooks after
 // the last frame. Here: the store, the texts, the development switch, and the first scene.
+#include "core/FolderInUseScene.h"
 #include "core/LoadDataStartGame.h"
 #include "core/SaveGameController.h"
 #include "core/StateDump.h"
@@ -23,24 +24,27 @@
 
 namespace {
 
-std::string StartGame(const platform::AppOptions& options) {
+// The texts, in the language the start-up scene would pick (--lang stands in for the device's).
+// Reads only the assets.
+void LoadTexts(const platform::AppOptions& options) {
     using platform::Log;
-
-    // A store that cannot be saved still holds the progress in memory: the store logs why, and the
-    // title screen tells the player.
-    platform::PlayerPrefs::OpenDefault();
-
     if (!platform::Localization::LoadFrom(platform::Paths::AssetsDir() / "i18n"))
         Log::Error("no texts could be loaded from {}; the screens show term keys",
                    (platform::Paths::AssetsDir() / "i18n").string());
 
-    // --lang stands in for the device's language, which the start-up scene reads.
     if (!options.lang.empty()) {
         auto languages = platform::Localization::Languages();
         if (std::find(languages.begin(), languages.end(), options.lang) == languages.end())
             Log::Warning("--lang {}: the game has no such language; it starts in English", options.lang);
         platform::Device::Override({.systemLanguage = options.lang});
     }
+}
+
+std::string StartGame(const platform::AppOptions& options) {
+    // A store that cannot be saved still holds the progress in memory: the store logs why, and the
+    // title screen tells the player.
+    platform::PlayerPrefs::OpenDefault();
+    LoadTexts(options);
 
     TestGame::testGameAllowed = options.testGame;
 
@@ -55,11 +59,21 @@ std::string StartGame(const platform::AppOptions& options) {
     return StartupScene::kName;
 }
 
+// Another copy of the game has the data folder: a screen tells the player which folder, in their
+// language. No store, no services: this copy only says so and ends.
+std::string FolderInUse(const platform::AppOptions& options, const std::filesystem::path& folder) {
+    LoadTexts(options);
+    LoadDataStartGame::SetLanguage();
+    FolderInUseScene::folder = folder;
+    return FolderInUseScene::kName;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::GameHooks hooks;
     hooks.start = StartGame;
     hooks.dumpState = DumpStateJson;
+    hooks.folderInUse = FolderInUse;
     return platform::Application::Run(argc, argv, hooks);
 }

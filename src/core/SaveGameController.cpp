@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/IntArrayPrefs.h"
 #include "core/JsonHelper.h"
+#include "core/SaveStatusMarker.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/util/Log.h"
 
@@ -79,10 +80,9 @@ bool SaveGameController::SaveGame() {
     PlayerPrefs::SetString(kListMissionSystem, JsonHelper::ToJson(DataController::ListMissionSystem, true));
     PlayerPrefs::SetString(kListHeroInfo, JsonHelper::ToJson(DataController::ListHeroInfo, true));
     PlayerPrefs::SetString(kListHeroBattle, JsonHelper::ToJson(GameManager::listHeroBattle, true));
-    lastSaveFailed_ = !PlayerPrefs::Save();
-    failedSaveStore_ = lastSaveFailed_ ? PlayerPrefs::FilePath() : std::filesystem::path();
+    const bool saved = PlayerPrefs::Save();
     savedOnce_ = true;
-    return !lastSaveFailed_;
+    return saved;
 }
 
 void SaveGameController::LoadGame() {
@@ -94,13 +94,24 @@ void SaveGameController::LoadGame() {
     loadedOnce_ = true;
 }
 
-std::string SaveGameController::SaveProblem() {
-    std::string problem = PlayerPrefs::StoreProblem();
-    if (!problem.empty()) return problem;
-    // A failed save concerns the store it went to; a store opened since starts with a clean slate.
-    if (lastSaveFailed_ && failedSaveStore_ == PlayerPrefs::FilePath()) return "the last save did not reach the disk; the game tries again at the next save";
+SaveGameController::Notice SaveGameController::SaveNotice() {
+    using platform::StoreIssue;
+    const std::string folder = PlayerPrefs::FilePath().parent_path().string();
+    switch (PlayerPrefs::Issue()) {
+        case StoreIssue::None: break;
+        case StoreIssue::NotWritable: return {"UIText/Store_NotWritable", folder};
+        case StoreIssue::DiskFull: return {"UIText/Store_DiskFull", folder};
+        case StoreIssue::InUse: return {"UIText/Store_InUse", folder};
+        case StoreIssue::Unusable: return {"UIText/Store_Unusable", folder};
+        case StoreIssue::WriteFailed:
+        case StoreIssue::NotOpen: return {"UIText/Store_WriteFailed", {}};
+    }
+    // Saving works again, in a new store: the old file is kept, and the player should know where.
+    if (auto kept = PlayerPrefs::SetAsideFile(); !kept.empty()) return {"UIText/StoreRecovered", kept.filename().string()};
     return {};
 }
+
+bool SaveGameController::ProgressIsSaved() { return PlayerPrefs::Issue() == platform::StoreIssue::None; }
 
 bool SaveGameController::BeforeAwake() {
     bool kept = Persistent::BeforeAwake();
@@ -109,6 +120,7 @@ bool SaveGameController::BeforeAwake() {
 }
 
 void SaveGameController::Start() {
+    SaveStatusMarker::Instance();
     if (onFirstActive) onFirstActive();
 }
 

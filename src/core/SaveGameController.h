@@ -17,10 +17,10 @@
 // kind leaves its field as it was (logged with the key), and every other key is still read. An array
 // shorter than its field (the game indexes these arrays without checks) is not taken either; a longer
 // one gives its leading entries. A store that cannot be written leaves the game playable in memory
-// (PlayerPrefs keeps the values and says why); SaveProblem() has the words for the title screen.
+// (PlayerPrefs keeps the values and logs why); SaveNotice() has the player's words for the title
+// screen, and the SaveStatusMarker it starts shows on every screen while nothing is being saved.
 #include "platform/scene/Persistent.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,9 +33,17 @@ public:
     // the component, so it is static; `Instance()->LoadGame()` reads the same.
     static void LoadGame();
 
-    // Why progress is not being saved, in one line for the title screen; empty when saving works (or
-    // the store is deliberately memory-only).
-    static std::string SaveProblem();
+    // What the title screen tells the player about saving: a term by cause, and the text for its {0}
+    // (the data folder where the player has something to do, the name an unreadable store was kept
+    // under). No term when all is well or the store is deliberately memory-only.
+    struct Notice {
+        std::string term;
+        std::string detail;
+    };
+    static Notice SaveNotice();
+    // False while progress is not reaching the disk: from a store that cannot be written, or from
+    // a failed save until one succeeds.
+    static bool ProgressIsSaved();
 
     // Runs once, when the persistent instance first becomes active: the start-up flow sets it to
     // App::Init, which starts the services. Empty until then (nothing runs).
@@ -51,8 +59,6 @@ protected:
     bool BeforeAwake() override;
 
 private:
-    static inline bool lastSaveFailed_ = false;
-    static inline std::filesystem::path failedSaveStore_;
     // Set by the first LoadGame of the process: until then a save would write the defaults over
     // a player's stored progress (a development start straight into a scene, a tool).
     static inline bool loadedOnce_ = false;

@@ -4,7 +4,6 @@
 #include "core/LoadDataStartGame.h"
 #include "core/SaveGameController.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -49,13 +48,9 @@ void TitleScreen::Awake() {
     if (CSVReader::loadError) BuildDataError(CSVReader::loadError->Describe());
     else BuildStartButton();
 
-    if (std::string problem = SaveGameController::SaveProblem(); !problem.empty()) {
-        BuildSaveBanner("UIText/SaveProblem", problem);
-    } else if (auto kept = platform::PlayerPrefs::SetAsideFile(); !kept.empty()) {
-        // The store was unreadable: the game started a new one and kept the old file. The player
-        // is told where, once (the next start finds a good store).
-        BuildSaveBanner("UIText/StoreRecovered", kept.filename().string());
-    }
+    // Why progress is not saved, or where an unreadable store was kept (once: the next start finds
+    // a good store).
+    if (auto notice = SaveGameController::SaveNotice(); !notice.term.empty()) BuildSaveBanner(notice.term, notice.detail);
 }
 
 void TitleScreen::BuildStartButton() {

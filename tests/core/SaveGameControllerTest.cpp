@@ -219,7 +219,10 @@ TEST_F(SaveGameControllerTest, AStoreThatCannotBeWrittenKeepsTheGameInMemoryAndS
     EXPECT_FALSE(PlayerPrefs::Open(Store()));
     SetStateA();
     EXPECT_FALSE(SaveGameController::SaveGame());
-    EXPECT_NE(SaveGameController::SaveProblem().find("is a folder"), std::string::npos);
+    EXPECT_EQ(SaveGameController::SaveNotice().term, "UIText/Store_Unusable");
+    EXPECT_EQ(SaveGameController::SaveNotice().detail, folder.path().string());
+    EXPECT_FALSE(SaveGameController::ProgressIsSaved());
+    EXPECT_TRUE(Log::CapturedContains("is a folder"));  // the reason itself is for the log
     const Json a = Dump();
     SaveGameController::LoadGame();  // reads back what the failed save left in memory
     EXPECT_EQ(Dump(), a);
@@ -227,7 +230,8 @@ TEST_F(SaveGameControllerTest, AStoreThatCannotBeWrittenKeepsTheGameInMemoryAndS
 
     PlayerPrefs::UseMemory();
     EXPECT_TRUE(SaveGameController::SaveGame());
-    EXPECT_EQ(SaveGameController::SaveProblem(), "");
+    EXPECT_EQ(SaveGameController::SaveNotice().term, "");
+    EXPECT_TRUE(SaveGameController::ProgressIsSaved());
 }
 
 TEST_F(SaveGameControllerTest, ASaveRefusedByTheDiskIsReportedUntilOneSucceeds) {
@@ -238,7 +242,9 @@ TEST_F(SaveGameControllerTest, ASaveRefusedByTheDiskIsReportedUntilOneSucceeds) 
               "BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
     GameManager::totalCoin = 77;
     EXPECT_FALSE(SaveGameController::SaveGame());
-    EXPECT_NE(SaveGameController::SaveProblem(), "");
+    EXPECT_EQ(SaveGameController::SaveNotice().term, "UIText/Store_WriteFailed");
+    EXPECT_FALSE(SaveGameController::ProgressIsSaved());
+    EXPECT_TRUE(Log::CapturedContains("refused by test"));
     {
         // None of the save reached the file: it is one transaction.
         SQLite::Database db(Store().string(), SQLite::OPEN_READONLY);
@@ -246,5 +252,6 @@ TEST_F(SaveGameControllerTest, ASaveRefusedByTheDiskIsReportedUntilOneSucceeds) 
     }
     SQLite::Database(Store().string(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER refuse");
     EXPECT_TRUE(SaveGameController::SaveGame());
-    EXPECT_EQ(SaveGameController::SaveProblem(), "");
+    EXPECT_EQ(SaveGameController::SaveNotice().term, "");
+    EXPECT_TRUE(SaveGameController::ProgressIsSaved());
 }

@@ -3,11 +3,14 @@
 #include "GameStart.h"
 
 #include "core/CSVReader.h"
+#include "core/SaveStatusMarker.h"
 #include "platform/app/Application.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/ui/Text.h"
 #include "services/App.h"
 #include "services/AudioController.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstdlib>
 #include <functional>
@@ -27,6 +30,11 @@ protected:
         GameManager::ResetToDefaults();
         DataController::Clear();
         harness = std::make_unique<platform::Harness>();
+    }
+    static bool NotSavedMarkShown() {
+        if (!SaveStatusMarker::HasInstance()) return false;
+        const auto& mark = SaveStatusMarker::Instance()->mark;
+        return mark && mark->activeInHierarchy();
     }
     static const platform::Text* MessageOf(const char* panel) {
         GameObject* object = GameObject::Find(panel);
@@ -192,12 +200,36 @@ TEST_F(StartUp, AStoreThatCannotSaveLeavesTheGamePlayableAndSaysSoOnTheTitle) {
 
     const platform::Text* message = MessageOf("SaveProblem");
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->termKey, "UIText/SaveProblem");
-    EXPECT_EQ(message->args, std::vector<std::string>{PlayerPrefs::StoreProblem()});
+    EXPECT_EQ(message->termKey, "UIText/Store_Unusable");
+    EXPECT_EQ(message->args, std::vector<std::string>{folder.path().string()});
+    EXPECT_TRUE(NotSavedMarkShown());
 
     ASSERT_TRUE(Click("OnclickStart"));
     ASSERT_TRUE(StepUntilScene("Tutorial"));
     EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(NotSavedMarkShown());  // on every screen, for as long as it is true
+}
+
+// A save refused during play (here by the database itself) brings the mark up on the next screen;
+// the first save that gets through takes it away. Nothing is said while saving works.
+TEST_F(StartUp, TheNotSavedMarkFollowsTheSavesAcrossScenes) {
+    TempFolder folder;
+    ASSERT_TRUE(PlayerPrefs::Open(folder / "prefs.sqlite"));
+    OpenTitle();
+    EXPECT_EQ(GameObject::Find("SaveProblem"), nullptr);
+    EXPECT_FALSE(NotSavedMarkShown());
+
+    SQLite::Database((folder / "prefs.sqlite").string(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
+    ASSERT_TRUE(Click("OnclickStart"));  // the loading scene saves on the way
+    ASSERT_TRUE(StepUntilScene("Tutorial"));
+    harness->Step();
+    EXPECT_TRUE(NotSavedMarkShown());
+
+    SQLite::Database((folder / "prefs.sqlite").string(), SQLite::OPEN_READWRITE).exec("DROP TRIGGER refuse");
+    ASSERT_TRUE(SaveGameController::SaveGame());
+    harness->Step();
+    EXPECT_FALSE(NotSavedMarkShown());
 }
 
 // The unreadable file is kept aside and a new store started; the title tells the player where

@@ -7,6 +7,7 @@
 #include "platform/audio/Synth.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
@@ -65,9 +66,28 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     }
 
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
-    Log::SetFile(Paths::DataDir() / "herochain.log");
+    const std::filesystem::path dataDir = Paths::DataDir();
+    // Before anything is written there, the log included: one copy of the game per folder.
+    DataFolderLock folderLock(dataDir);
     uint64_t seed = o.seed ? o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    Log::Info("Hero Chain starting (data folder {}, seed {})", Paths::DataDir().string(), seed);
+    // Another copy holds the folder: this one says so on stderr (the log file is the other copy's)
+    // and, with a window, on the game's screen for it; it writes nothing into the folder.
+    const bool refused = folderLock.state() == DataFolderLock::State::InUse;
+    if (refused) {
+        Log::Error("another copy of the game{} is running with the data folder '{}' (it holds '{}'); this copy "
+                   "leaves the folder untouched and exits with code {}",
+                   folderLock.holder() ? fmt::format(" (process {})", folderLock.holder()) : std::string(),
+                   dataDir.string(), folderLock.file().filename().string(), kFolderInUseExit);
+        if (o.headless || !hooks.folderInUse) return kFolderInUseExit;
+    } else {
+        Log::SetFile(dataDir / "herochain.log");
+        Log::Info("Hero Chain starting (data folder {}, seed {})", dataDir.string(), seed);
+        if (folderLock.state() == DataFolderLock::State::Unavailable)
+            Log::Warning("the data folder could not be locked ({}: {}); a second copy of the game would not be kept out",
+                         folderLock.file().string(), folderLock.why());
+        else if (!folderLock.why().empty())
+            Log::Warning("{}: {}", folderLock.file().string(), folderLock.why());
+    }
 
     ScriptRunner script;
     if (!o.script.empty() && !script.Load(o.script, error)) {
@@ -115,8 +135,13 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             window->onMinimize = [paused, update](bool minimized) { paused->first = minimized; update(); };
             window->onFocus = [paused, update](bool focused) { paused->second = !focused; update(); };
         }
-        std::string first = hooks.start ? hooks.start(o) : std::string();
-        if (!o.scene.empty()) first = o.scene;
+        std::string first;
+        if (refused) {
+            first = hooks.folderInUse(o, dataDir);
+        } else {
+            first = hooks.start ? hooks.start(o) : std::string();
+            if (!o.scene.empty()) first = o.scene;
+        }
         if (first.empty() || !engine.LoadScene(first)) {
             Log::Error("nothing to start: the scene '{}' is not registered", first);
             return 2;
@@ -178,6 +203,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         if (window) window->Detach(engine);
     }
     AudioDevice::Shutdown();
+    if (refused && exitCode == 0) exitCode = kFolderInUseExit;
     if (HasFatal() && o.headless && exitCode == 0) exitCode = 1;
     if (!o.script.empty() && !script.failed() && !script.finished() && !script.quitRequested()) {
         // --frames or --seconds ended the run first: the rest of the script (its checks) never ran.

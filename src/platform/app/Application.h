@@ -4,6 +4,7 @@
 // (screenshot, scene dump, state dump). The game supplies its part through GameHooks.
 #include "platform/app/CommandLine.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,10 @@ struct GameHooks {
     std::function<std::string(const AppOptions&)> start;
     // The game's state as JSON text for --dump-state (called at exit).
     std::function<std::string()> dumpState;
+    // For a start refused because another copy of the game holds the data folder, in a window:
+    // prepares and returns the scene that tells the player (called instead of `start`; it must not
+    // write into the folder). The run then exits with kFolderInUseExit.
+    std::function<std::string(const AppOptions&, const std::filesystem::path& folder)> folderInUse;
 };
 
 class Application {

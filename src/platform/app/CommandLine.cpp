@@ -1,5 +1,7 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/storage/Paths.h"
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -12,7 +14,7 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string CommandLineHelp() {
-    return R"(Hero Chain — steer a chain of heroes, beat the waves, grow your roster.
+    std::string help = R"(Hero Chain — steer a chain of heroes, beat the waves, grow your roster.
 
 Usage: herochain [options]
 
@@ -22,7 +24,9 @@ Usage: herochain [options]
   --seconds S          stop after S seconds of frame time (also while the game is paused)
   --seed N             seed the random numbers (a run with the same seed and inputs replays)
   --data-dir DIR       where progress (prefs.sqlite) and the log (herochain.log) live
-                       (default: $XDG_DATA_HOME/herochain, i.e. ~/.local/share/herochain)
+                       (default: {DATA_DIR})
+                       One copy of the game at a time per folder: a second one says so and
+                       exits with code {FOLDER_IN_USE} without touching the folder
   --window WxH         window size in pixels (default 540x960)
   --fullscreen         start fullscreen (F11 or Alt+Enter toggles)
   --fps N              cap the frame rate
@@ -48,6 +52,12 @@ Script lines (one action per line, '#' starts a comment):
   quit                 end the run
 An error in a script names its line and makes the run exit non-zero.
 )";
+    auto replace = [&help](const std::string& name, const std::string& value) {
+        help.replace(help.find(name), name.size(), value);
+    };
+    replace("{DATA_DIR}", Paths::DefaultDataDirText());
+    replace("{FOLDER_IN_USE}", std::to_string(kFolderInUseExit));
+    return help;
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -32,4 +32,7 @@ struct AppOptions {
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string CommandLineHelp();
 
+// The exit code of a copy that found its data folder held by another copy of the game.
+inline constexpr int kFolderInUseExit = 5;
+
 }  // namespace platform

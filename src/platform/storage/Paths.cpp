@@ -27,7 +27,7 @@ bool EnsureFolder(const std::filesystem::path& dir, std::string& why) {
 }
 
 std::optional<std::filesystem::path> SdlPrefPath() {
-    char* raw = SDL_GetPrefPath("HeroChain", "herochain");
+    char* raw = SDL_GetPrefPath(Paths::kOrganisation, Paths::kApplication);
     if (!raw) return std::nullopt;
     std::filesystem::path dir(raw);
     SDL_free(raw);
@@ -35,6 +35,11 @@ std::optional<std::filesystem::path> SdlPrefPath() {
 }
 
 }  // namespace
+
+std::string Paths::DefaultDataDirText() {
+    // SDL's per-user folder on Linux is $XDG_DATA_HOME, or ~/.local/share when that is not set.
+    return fmt::format("$XDG_DATA_HOME/{0}/{1}, i.e. ~/.local/share/{0}/{1}", kOrganisation, kApplication);
+}
 
 void Paths::SetDataDir(std::filesystem::path dir) { ChosenDataDir() = std::move(dir); }
 

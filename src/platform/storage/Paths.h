@@ -2,11 +2,18 @@
 // Where the game's files are: the per-user data folder (progress, log) and the read-only assets.
 // Both are plain absolute paths; nothing here keeps a file open.
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
 class Paths {
 public:
+    // The default data folder is <per-user data folder>/kOrganisation/kApplication.
+    static constexpr const char* kOrganisation = "HeroChain";
+    static constexpr const char* kApplication = "herochain";
+    // How --help and the README name the default data folder.
+    static std::string DefaultDataDirText();
+
     // Overrides the data folder (tests, the simulator, a portable install). An empty path goes back
     // to the default.
     static void SetDataDir(std::filesystem::path dir);

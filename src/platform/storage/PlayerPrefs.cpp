@@ -15,6 +15,8 @@ struct PrefsState {
     StoreMode mode = StoreMode::Closed;
     std::filesystem::path path;
     std::string problem;
+    StoreIssue issue = StoreIssue::None;      // the problem found at Open
+    StoreIssue saveIssue = StoreIssue::None;  // the cause of the last Save, when it failed
     std::filesystem::path setAside;  // an unusable store found at Open and kept under this name
     std::unique_ptr<PrefsFile> file;
     PrefsFile::Values values;
@@ -50,6 +52,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
     }
     s.mode = StoreMode::Unsaveable;
     s.problem = std::move(opened.problem);
+    s.issue = opened.issue == StoreIssue::None ? StoreIssue::WriteFailed : opened.issue;
     Log::ErrorOnce("PlayerPrefs:" + s.problem,
                    fmt::format("progress cannot be saved: {}. The game goes on and keeps progress in "
                                "memory only; nothing on disk was changed",
@@ -125,7 +128,7 @@ bool PlayerPrefs::Save() {
     }
     if (s.pending.empty() && !s.clearPending) return true;
     std::string error;
-    if (!s.file->Commit(s.clearPending, s.pending, error)) {
+    if (!s.file->Commit(s.clearPending, s.pending, error, s.saveIssue)) {
         Log::Error("could not save progress to '{}': {}; the {} changes stay in memory and the next save "
                    "tries again",
                    s.path.string(), error, s.pending.size());
@@ -133,6 +136,7 @@ bool PlayerPrefs::Save() {
     }
     s.pending.clear();
     s.clearPending = false;
+    s.saveIssue = StoreIssue::None;
     return true;
 }
 
@@ -144,6 +148,17 @@ std::string PlayerPrefs::StoreProblem() {
     const auto& s = State();
     if (s.mode == StoreMode::Closed) return "no progress store is open";
     return s.problem;
+}
+
+StoreIssue PlayerPrefs::Issue() {
+    const auto& s = State();
+    switch (s.mode) {
+        case StoreMode::Closed: return StoreIssue::NotOpen;
+        case StoreMode::Memory: return StoreIssue::None;
+        case StoreMode::Unsaveable: return s.issue;
+        case StoreMode::File: return s.saveIssue;
+    }
+    return StoreIssue::None;
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {

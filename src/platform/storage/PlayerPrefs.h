@@ -8,12 +8,26 @@
 //
 // When the file cannot be written, the store keeps working in memory: IsPersistent() is false,
 // StoreProblem() says why (logged once), Save() returns false and nothing on disk is touched.
-// Before any Open/UseMemory the store is empty and Save() fails the same way.
+// Before any Open/UseMemory the store is empty and Save() fails the same way. Issue() sorts what
+// keeps progress from being saved into the few causes a player can be told about; it also covers
+// a save that failed on an open store, until a later save succeeds.
 // Main thread only, like the rest of the engine.
 #include <filesystem>
 #include <string>
 
 namespace platform {
+
+// Why progress is not reaching the disk, by what the player could do about it.
+enum class StoreIssue {
+    None,         // saving works (or the store is memory-only on purpose)
+    NotWritable,  // the folder or the file may not be written (permissions, read-only disk)
+    DiskFull,     // no space left
+    InUse,        // another program holds the file locked
+    Unusable,     // the file cannot be read as a store (damaged, not a database, a folder in the way)
+                  // and could not be moved aside
+    WriteFailed,  // an open store refused a save for another reason (disk error); the next save retries
+    NotOpen,      // no store was opened (a development start or a tool)
+};
 
 class PlayerPrefs {
 public:
@@ -44,6 +58,9 @@ public:
     static bool IsPersistent();
     // Why the store cannot be saved, in words for the log or a support message; empty when fine.
     static std::string StoreProblem();
+    // What keeps progress from being saved right now: the store's problem since Open, else the cause
+    // of the last Save when it failed. None again once a save succeeds.
+    static StoreIssue Issue();
     // When Open found an unusable store, moved it aside and started an empty one: the name it was
     // kept under (empty otherwise). The player should be told: their progress is in that file.
     static std::filesystem::path SetAsideFile();

@@ -65,6 +65,20 @@ const char* HintFor(int code) {
     }
 }
 
+// The cause a player can act on, for an error that keeps the store from being written.
+StoreIssue IssueFor(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN: return StoreIssue::NotWritable;
+        case SQLITE_FULL: return StoreIssue::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreIssue::InUse;
+        default: return StoreIssue::WriteFailed;
+    }
+}
+
 void CheckSchema(SQLite::Database& db) {
     SQLite::Statement info(db, "PRAGMA table_info(prefs)");
     bool hasInt = false, hasString = false, keyIsKey = false;
@@ -211,6 +225,7 @@ PrefsFile::OpenOutcome PrefsFile::Open(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         out.problem = fmt::format("'{}' is a folder, not a file", path.string());
+        out.issue = StoreIssue::Unusable;
         return out;
     }
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -242,6 +257,7 @@ PrefsFile::OpenOutcome PrefsFile::Open(const std::filesystem::path& path) {
         } catch (const SQLite::Exception& e) {
             if (!IsBrokenContent(e.getErrorCode())) {
                 out.problem = fmt::format("cannot write '{}': {}{}", path.string(), e.what(), HintFor(e.getErrorCode()));
+                out.issue = IssueFor(e.getErrorCode());
                 out.values = ReadOnlyLook(path);
                 return out;
             }
@@ -249,6 +265,7 @@ PrefsFile::OpenOutcome PrefsFile::Open(const std::filesystem::path& path) {
         }
         if (attempt == 1) {
             out.problem = fmt::format("a new store at '{}' is unusable too: {}", path.string(), broken);
+            out.issue = StoreIssue::Unusable;
             return out;
         }
         std::string why;
@@ -257,6 +274,7 @@ PrefsFile::OpenOutcome PrefsFile::Open(const std::filesystem::path& path) {
             out.problem = fmt::format("'{}' is not a usable store ({}) and could not be moved aside ({}); "
                                       "it is left untouched",
                                       path.string(), broken, why);
+            out.issue = StoreIssue::Unusable;
             return out;
         }
         Log::Error("the progress store '{}' was unusable ({}); kept it as '{}' and started an empty store",
@@ -266,7 +284,7 @@ PrefsFile::OpenOutcome PrefsFile::Open(const std::filesystem::path& path) {
     return out;
 }
 
-bool PrefsFile::Commit(bool clearAll, const Changes& changes, std::string& error) {
+bool PrefsFile::Commit(bool clearAll, const Changes& changes, std::string& error, StoreIssue& issue) {
     auto& s = *impl;
     try {
         SQLite::Transaction transaction(s.db, SQLite::TransactionBehavior::IMMEDIATE);
@@ -287,7 +305,8 @@ bool PrefsFile::Commit(bool clearAll, const Changes& changes, std::string& error
         transaction.commit();
         return true;
     } catch (const SQLite::Exception& e) {
-        error = e.what();
+        error = std::string(e.what()) + HintFor(e.getErrorCode());
+        issue = IssueFor(e.getErrorCode());
         return false;
     }
 }

@@ -11,6 +11,8 @@
 //    companions are renamed to "<name>.broken-YYYYMMDD-HHMMSS[-n]" and a fresh store is made;
 //  - unwritable (read-only folder or file, locked, disk errors): no file object, but the values
 //    are still read if the file can be read at all, so the game can show the player's progress.
+#include "platform/storage/PlayerPrefs.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,15 +32,17 @@ public:
     struct OpenOutcome {
         std::unique_ptr<PrefsFile> file;  // null when the store cannot be written
         Values values;                    // what the store held (also when it can only be read)
-        std::string problem;              // why `file` is null, for the player-facing log
+        std::string problem;              // why `file` is null, for the log
+        StoreIssue issue = StoreIssue::None;  // the same, sorted for the player
         std::filesystem::path setAside;   // an unusable store found and kept under this name
     };
 
     static OpenOutcome Open(const std::filesystem::path& path);
     ~PrefsFile();
 
-    // Applies everything in one transaction: all of it is stored, or (false, with *error) none of it.
-    bool Commit(bool clearAll, const Changes& changes, std::string& error);
+    // Applies everything in one transaction: all of it is stored, or (false, with error and issue)
+    // none of it.
+    bool Commit(bool clearAll, const Changes& changes, std::string& error, StoreIssue& issue);
 
 private:
     struct Impl;

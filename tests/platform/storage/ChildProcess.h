@@ -16,9 +16,9 @@ public:
     // The user "nobody": root ignores file permissions, so read-only checks drop to it.
     static constexpr uid_t kUnprivileged = 65534;
 
-    // Runs body in a child (as kUnprivileged when this process is root) and returns its report;
-    // by convention an empty report means every check passed.
-    static std::string Run(const std::function<std::string()>& body) {
+    // Runs body in a child (as kUnprivileged when this process is root, unless keepRoot) and returns
+    // its report; by convention an empty report means every check passed.
+    static std::string Run(const std::function<std::string()>& body, bool keepRoot = false) {
         int fds[2];
         if (pipe(fds) != 0) return "pipe failed";
         pid_t pid = fork();
@@ -26,7 +26,7 @@ public:
             close(fds[0]);
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             std::string report;
-            if (geteuid() == 0 && (setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0))
+            if (!keepRoot && geteuid() == 0 && (setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0))
                 report = "could not drop root privileges";
             else
                 report = body();

@@ -1,7 +1,10 @@
 #include "platform/storage/Paths.h"
 
+#include "platform/app/CommandLine.h"
+
 #include "platform/storage/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,4 +55,27 @@ TEST(Paths, AssetsComeFromTheEnvironmentElseTheSourceTree) {
     }
     ScopedEnv env("HEROCHAIN_ASSETS", nullptr);
     EXPECT_TRUE(std::filesystem::exists(Paths::AssetsDir() / "i18n" / "English.json")) << Paths::AssetsDir();
+}
+
+// --help and the README say where progress lives; they must name the folder the code uses.
+TEST(Paths, TheHelpAndTheReadmeNameTheDefaultDataFolderTheCodeUses) {
+    TempFolder folder;
+    Paths::SetDataDir({});
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", (folder / "xdg").c_str());
+        EXPECT_EQ(Paths::DataDir(), folder / "xdg" / Paths::kOrganisation / Paths::kApplication);
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", (folder / "home").c_str());
+    EXPECT_EQ(Paths::DataDir(), folder / "home" / ".local" / "share" / Paths::kOrganisation / Paths::kApplication);
+
+    const std::string underXdg = fmt::format("$XDG_DATA_HOME/{}/{}", Paths::kOrganisation, Paths::kApplication);
+    const std::string underHome = fmt::format("~/.local/share/{}/{}", Paths::kOrganisation, Paths::kApplication);
+    const std::string text = Paths::DefaultDataDirText();
+    EXPECT_NE(text.find(underXdg), std::string::npos) << text;
+    EXPECT_NE(text.find(underHome), std::string::npos) << text;
+    EXPECT_NE(platform::CommandLineHelp().find(text), std::string::npos);
+    const std::string readme = TempFolder::Read(std::filesystem::path(HEROCHAIN_ASSETS_DIR).parent_path() / "README.md");
+    EXPECT_NE(readme.find(underXdg), std::string::npos) << "the README names another default data folder";
+    EXPECT_NE(readme.find(underHome), std::string::npos) << "the README names another default data folder";
 }
