@@ -28,7 +28,7 @@ constexpr platform::Vector2 kErrorAt{0.f, -420.f};
 constexpr platform::Vector2 kErrorSize{960.f, 620.f};
 constexpr float kErrorFont = 40.f;
 constexpr float kErrorMargin = 48.f;
-constexpr platform::Vector2 kBannerSize{1000.f, 150.f};
+constexpr platform::Vector2 kBannerSize{1000.f, 230.f};  // room for five lines and a long folder name
 constexpr float kBannerTop = -80.f;  // from the top edge
 constexpr float kBannerFont = 34.f;
 constexpr float kBannerMargin = 24.f;

@@ -24,7 +24,8 @@ Usage: herochain [options]
   --seconds S          stop after S seconds of frame time (also while the game is paused)
   --seed N             seed the random numbers (a run with the same seed and inputs replays)
   --data-dir DIR       where progress (prefs.sqlite) and the log (herochain.log) live
-                       (default: {DATA_DIR})
+                       (default: $XDG_DATA_HOME/{ORG}/{APP}, or
+                       ~/.local/share/{ORG}/{APP} when XDG_DATA_HOME is not set)
                        One copy of the game at a time per folder: a second one says so and
                        exits with code {FOLDER_IN_USE} without touching the folder
   --window WxH         window size in pixels (default 540x960)
@@ -52,10 +53,14 @@ Script lines (one action per line, '#' starts a comment):
   quit                 end the run
 An error in a script names its line and makes the run exit non-zero.
 )";
+    // The default data folder as the code makes it (SDL's per-user folder on Linux is $XDG_DATA_HOME,
+    // else ~/.local/share).
     auto replace = [&help](const std::string& name, const std::string& value) {
-        help.replace(help.find(name), name.size(), value);
+        for (size_t at = help.find(name); at != std::string::npos; at = help.find(name, at + value.size()))
+            help.replace(at, name.size(), value);
     };
-    replace("{DATA_DIR}", Paths::DefaultDataDirText());
+    replace("{ORG}", Paths::kOrganisation);
+    replace("{APP}", Paths::kApplication);
     replace("{FOLDER_IN_USE}", std::to_string(kFolderInUseExit));
     return help;
 }

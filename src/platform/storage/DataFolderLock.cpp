@@ -27,11 +27,12 @@ long ReadHolder(int fd) {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : file_(folder / kFileName) {
     // Opening an existing file for writing changes nothing in it; only the holder writes.
     fd_ = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    bool writable = fd_ >= 0;
+    const bool writable = fd_ >= 0;
+    const int openError = errno;
     // A lock file we may only read (another user's, or a read-only folder) can still be locked.
     if (!writable) fd_ = open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd_ < 0) {
-        why_ = std::strerror(errno);
+        why_ = std::strerror(openError);  // why it could not be made, not that it is missing
         return;
     }
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {

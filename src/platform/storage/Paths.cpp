@@ -36,11 +36,6 @@ std::optional<std::filesystem::path> SdlPrefPath() {
 
 }  // namespace
 
-std::string Paths::DefaultDataDirText() {
-    // SDL's per-user folder on Linux is $XDG_DATA_HOME, or ~/.local/share when that is not set.
-    return fmt::format("$XDG_DATA_HOME/{0}/{1}, i.e. ~/.local/share/{0}/{1}", kOrganisation, kApplication);
-}
-
 void Paths::SetDataDir(std::filesystem::path dir) { ChosenDataDir() = std::move(dir); }
 
 std::filesystem::path Paths::DataDir() {

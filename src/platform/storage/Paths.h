@@ -2,7 +2,6 @@
 // Where the game's files are: the per-user data folder (progress, log) and the read-only assets.
 // Both are plain absolute paths; nothing here keeps a file open.
 #include <filesystem>
-#include <string>
 
 namespace platform {
 
@@ -11,8 +10,6 @@ public:
     // The default data folder is <per-user data folder>/kOrganisation/kApplication.
     static constexpr const char* kOrganisation = "HeroChain";
     static constexpr const char* kApplication = "herochain";
-    // How --help and the README name the default data folder.
-    static std::string DefaultDataDirText();
 
     // Overrides the data folder (tests, the simulator, a portable install). An empty path goes back
     // to the default.

@@ -71,10 +71,9 @@ TEST(Paths, TheHelpAndTheReadmeNameTheDefaultDataFolderTheCodeUses) {
 
     const std::string underXdg = fmt::format("$XDG_DATA_HOME/{}/{}", Paths::kOrganisation, Paths::kApplication);
     const std::string underHome = fmt::format("~/.local/share/{}/{}", Paths::kOrganisation, Paths::kApplication);
-    const std::string text = Paths::DefaultDataDirText();
-    EXPECT_NE(text.find(underXdg), std::string::npos) << text;
-    EXPECT_NE(text.find(underHome), std::string::npos) << text;
-    EXPECT_NE(platform::CommandLineHelp().find(text), std::string::npos);
+    const std::string help = platform::CommandLineHelp();
+    EXPECT_NE(help.find(underXdg), std::string::npos) << help;
+    EXPECT_NE(help.find(underHome), std::string::npos) << help;
     const std::string readme = TempFolder::Read(std::filesystem::path(HEROCHAIN_ASSETS_DIR).parent_path() / "README.md");
     EXPECT_NE(readme.find(underXdg), std::string::npos) << "the README names another default data folder";
     EXPECT_NE(readme.find(underHome), std::string::npos) << "the README names another default data folder";
