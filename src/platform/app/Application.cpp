@@ -114,6 +114,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             wo.fpsCap = o.fps;
             window = Window::Open(wo);
             if (!window && !o.offscreen) {
+                if (refused) return kFolderInUseExit;  // no display: the line on stderr is all there is
                 Log::Warning("no window could be opened (no display?); rendering offscreen instead");
                 wo.offscreen = true;
                 window = Window::Open(wo);
