@@ -4,6 +4,11 @@
 //
 //   BM_SoftwareFrame    150 sprites in the world, 40 interface rectangles and images, 20 lines of
 //                       text: one whole engine frame (update, world, overlay). Target ≤ 4 ms CPU.
+//   BM_StageFrame       300 moving sprites and a canvas of 60 elements (images, bars, panels, text)
+//                       drawn by the render and interface modules: one whole engine frame, with the
+//                       heap allocations per frame.
+//   BM_StageFrameFind   the same scene drawn on the null backend (no pixels): what finding and
+//                       ordering the drawables and walking the canvases costs.
 //   BM_GalleryFrame     the Gallery scene (44 animated characters, a page of 20 pictures, text).
 //   BM_RasteriseHero    rasterising one character view at 128 × 128 (the cost of a first draw).
 #include "platform/app/Window.h"
@@ -13,8 +18,15 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/render/NullGraphics.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/util/Log.h"
 #include "services/Gallery.h"
+#include "CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +102,90 @@ void BM_SoftwareFrame(benchmark::State& state) {
     window->Detach(engine);
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+
+constexpr int kStageSprites = 300;
+constexpr int kStageElements = 60;
+
+// A stage-like scene: 300 wandering sprites over three sorting orders, and one canvas of 60
+// elements (40 images of three kinds in ten rows, 20 text lines, a few under panels).
+void BuildStage() {
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    for (int i = 0; i < kStageSprites; ++i) {
+        GameObject* o = GameObject::Create("Sprite");
+        auto* sprite = o->AddComponent<SpriteRenderer>(kSpriteArt[i % std::size(kSpriteArt)]);
+        sprite->size = {0.9f, 0.9f};
+        sprite->sortingOrder = i % 3;
+        auto* wander = o->AddComponent<Wander>();
+        wander->home = {-5.5f + (i % 15) * 0.8f, -10.f + (i / 15) * 1.f, (i / 15) * 0.1f};
+        wander->phase = i * 0.7f;
+    }
+    Canvas* canvas = ui::MakeCanvas("Canvas", 0);
+    Transform& root = canvas->transform();
+    int made = 0;
+    for (int row = 0; made < kStageElements; ++row) {
+        GameObject* panel = ui::MakeRect(root, "Row", {0.f, 800.f - row * 170.f}, {1000.f, 150.f});
+        auto* back = panel->AddComponent<Image>();
+        back->sprite = "UI/Panel";
+        back->type = ImageType::Sliced;
+        ++made;
+        for (int col = 0; col < 5 && made < kStageElements; ++col, ++made) {
+            Vector2 at{-400.f + col * 200.f, 0.f};
+            if (col == 4) {
+                auto* text = ui::MakeText(panel->transform(), "Label", "Score", at, {180.f, 60.f}, 40.f, false);
+                text->SetText(fmt::format("Row {}", row));
+                continue;
+            }
+            Image* image = ui::MakeImage(panel->transform(), "Icon", col == 1 ? "UI/ProgressBarFill" : "UI/Button",
+                                         at, {180.f, 110.f});
+            if (col == 1) {
+                image->type = ImageType::Filled;
+                image->fillAmount = 0.6f;
+            }
+        }
+    }
+}
+
+void BM_StageFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    auto window = Window::Open({.width = 540, .height = 960, .offscreen = true});
+    if (!window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    Engine engine({.headless = false});
+    window->Attach(engine);
+    BuildStage();
+    for (int i = 0; i < 10; ++i) engine.Step(1.f / 60.f);  // rasterise and settle the art
+    long allocations = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        engine.Step(1.f / 60.f);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(g_allocations.load() - allocations) / double(std::max(1L, frames));
+    window->Detach(engine);
+}
+BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StageFrameFind(benchmark::State& state) {
+    Log::SetQuiet(true);
+    NullGraphics graphics;
+    graphics.SetScreenSize({540.f, 960.f});
+    Engine engine({.headless = false});
+    Graphics::SetCurrent(&graphics);
+    BuildStage();
+    auto& render = engine.Module<RenderModule>();
+    for (int i = 0; i < 3; ++i) render.RenderFrame(graphics);
+    long allocations = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        render.RenderFrame(graphics);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(g_allocations.load() - allocations) / double(std::max(1L, frames));
+    Graphics::SetCurrent(nullptr);
+}
+BENCHMARK(BM_StageFrameFind)->Unit(benchmark::kMicrosecond);
 
 void BM_GalleryFrame(benchmark::State& state) {
     Log::SetQuiet(true);
