@@ -4,6 +4,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/WorldDrawable.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -18,26 +19,50 @@ void RenderModule::RemoveOverlayPass(int id) {
     std::erase_if(passes_, [id](const Pass& p) { return p.id == id; });
 }
 
-std::vector<WorldDrawable*> RenderModule::CollectWorld() const {
-    struct Item {
-        WorldDrawable* drawable;
-        int order;
-        float depth;
-    };
-    std::vector<Item> items;
-    for (GameObject* object : engine_.AllObjects(false))
+RenderModule::RenderModule(Engine& engine) {
+    // Drawables enabled before this module was first asked for.
+    for (GameObject* object : engine.AllObjects(false))
         for (const auto& component : object->components())
-            if (component->alive() && component->enabled())
-                if (auto* d = dynamic_cast<WorldDrawable*>(component.get()); d && d->DrawnInWorld())
-                    items.push_back({d, d->SortingOrder(), d->Depth()});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (component->alive() && component->inPlay()) Track(*component, true);
+}
+
+void RenderModule::OnComponentEnabled(Component& component, bool enabled) { Track(component, enabled); }
+
+void RenderModule::Track(Component& component, bool inPlay) {
+    auto found = drawableAt_.find(&component);
+    if (inPlay) {
+        if (found != drawableAt_.end()) return;
+        auto* drawable = dynamic_cast<WorldDrawable*>(&component);
+        if (!drawable) return;
+        drawableAt_.emplace(&component, drawables_.size());
+        drawables_.push_back({drawable, &component});
+        return;
+    }
+    if (found == drawableAt_.end()) return;
+    size_t at = found->second;
+    drawableAt_.erase(found);
+    if (at + 1 != drawables_.size()) {
+        drawables_[at] = drawables_.back();
+        drawableAt_[drawables_[at].component] = at;
+    }
+    drawables_.pop_back();
+}
+
+const std::vector<WorldDrawable*>& RenderModule::CollectWorld() {
+    items_.clear();
+    for (const Entry& e : drawables_)
+        if (e.drawable->DrawnInWorld())
+            items_.push_back({e.drawable, e.drawable->SortingOrder(), e.drawable->Depth(),
+                              e.component->gameObject().serial(), e.component->serial()});
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.object != b.object) return a.object < b.object;
+        return a.component < b.component;
     });
-    std::vector<WorldDrawable*> out;
-    out.reserve(items.size());
-    for (const auto& i : items) out.push_back(i.drawable);
-    return out;
+    ordered_.clear();
+    for (const auto& i : items_) ordered_.push_back(i.drawable);
+    return ordered_;
 }
 
 void RenderModule::RenderFrame(Graphics& graphics) {
@@ -47,9 +72,10 @@ void RenderModule::RenderFrame(Graphics& graphics) {
     if (camera)
         for (WorldDrawable* d : CollectWorld()) d->Draw(graphics, *camera);
     // A pass may add or remove passes: walk the ones present now, by id.
-    std::vector<int> ids;
-    for (const auto& p : passes_) ids.push_back(p.id);
-    for (int id : ids) {
+    passIds_.clear();
+    for (const auto& p : passes_) passIds_.push_back(p.id);
+    for (size_t n = 0; n < passIds_.size(); ++n) {
+        int id = passIds_[n];
         auto it = std::find_if(passes_.begin(), passes_.end(), [id](const Pass& p) { return p.id == id; });
         if (it == passes_.end()) continue;
         auto draw = it->draw;

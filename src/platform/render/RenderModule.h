@@ -5,28 +5,35 @@
 //
 // The world pass draws every enabled WorldDrawable component of every active object, ordered as
 // WorldDrawable.h describes (sorting order, then larger z further back, then creation order).
+// The drawables are kept in a list as they are enabled and disabled (OnComponentEnabled), so a
+// frame sorts only what it draws and never searches the scene.
 #include "platform/scene/EngineModule.h"
 #include "platform/math/Vector2.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 class Camera;
+class Component;
 class Engine;
 class Graphics;
 class WorldDrawable;
 
 class RenderModule : public EngineModule {
 public:
-    explicit RenderModule(Engine& engine) : engine_(engine) {}
+    explicit RenderModule(Engine& engine);
 
     void Render() override;
+    void OnComponentEnabled(Component& component, bool enabled) override;
     // Draws one whole frame (without presenting it) on this graphics.
     void RenderFrame(Graphics& graphics);
-    // The world drawables of the frame, in draw order.
-    std::vector<WorldDrawable*> CollectWorld() const;
+    // The world drawables of the frame, in draw order (the list is reused by the next call).
+    const std::vector<WorldDrawable*>& CollectWorld();
+    // How many drawables are in play (enabled on active objects), drawn in the world or not.
+    size_t drawableCount() const { return drawables_.size(); }
 
     // Returns an id for RemoveOverlayPass.
     int AddOverlayPass(std::function<void(Graphics&)> pass);
@@ -40,7 +47,23 @@ public:
     Color clearColor = Color::Hex(0x14101c);
 
 private:
-    Engine& engine_;
+    struct Entry {
+        WorldDrawable* drawable;
+        Component* component;
+    };
+    struct Item {
+        WorldDrawable* drawable;
+        int order;
+        float depth;
+        unsigned long long object, component;  // creation order, for equal keys
+    };
+    void Track(Component& component, bool inPlay);
+
+    std::vector<Entry> drawables_;                           // unordered; removal swaps the last in
+    std::unordered_map<const Component*, size_t> drawableAt_;  // index in drawables_
+    std::vector<Item> items_;                                // per frame, reused
+    std::vector<WorldDrawable*> ordered_;                    // per frame, reused
+    std::vector<int> passIds_;                               // per frame, reused
     struct Pass {
         int id;
         std::function<void(Graphics&)> draw;

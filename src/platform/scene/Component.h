@@ -41,6 +41,9 @@ public:
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Its OnEnable has run without a matching OnDisable: what engine modules' lists follow
+    // (EngineModule::OnComponentEnabled). False inside a build until the build's end wakes it.
+    bool inPlay() const { return enableCalled_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

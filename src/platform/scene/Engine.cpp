@@ -128,6 +128,7 @@ void Engine::AwakeComponent(Component* c) {
 void Engine::EnableComponent(Component* c) {
     if (c->enableCalled_ || !c->alive()) return;
     c->enableCalled_ = true;
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnComponentEnabled(*c, true);
     c->OnEnable();
     if (!c->started_) startQueue_.push_back(Ref<Component>(c));
 }
@@ -135,6 +136,7 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnComponentEnabled(*c, false);
     c->OnDisable();
 }
 

@@ -3,6 +3,7 @@
 // Modules are created on first use through Engine::Module<M>() and live as long as the engine.
 namespace platform {
 
+class Component;
 class Engine;
 class GameObject;
 
@@ -21,6 +22,10 @@ public:
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
     // The object's active state in the hierarchy changed.
     virtual void OnObjectActiveChanged(GameObject& /*object*/, bool /*active*/) {}
+    // The component starts or stops being in play: runs just before its OnEnable (enabled true)
+    // and just before its OnDisable (false, also when it is destroyed), so modules can keep lists
+    // of the components they serve instead of searching every object each frame.
+    virtual void OnComponentEnabled(Component& /*component*/, bool /*enabled*/) {}
 };
 
 }  // namespace platform

@@ -18,19 +18,24 @@ struct LifeToken {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<LifeToken>()) {}
+    Object() : life_(std::make_shared<LifeToken>()), serial_(++lastSerial_) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     bool alive() const { return life_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+    // Creation order: larger for every object made later (process-wide), so lists kept out of
+    // order can still be sorted into the order things were made.
+    unsigned long long serial() const { return serial_; }
 
 protected:
     void MarkDead() { life_->alive = false; }
 
 private:
     std::shared_ptr<LifeToken> life_;
+    unsigned long long serial_;
+    static inline unsigned long long lastSerial_ = 0;
 };
 
 // A weak, typed handle to a scene object or component. `if (ref)` tells whether the target is

@@ -32,6 +32,10 @@ bool Walk(GameObject& o, float alpha, bool raycasts, const Visit& visit) {
 }  // namespace
 
 UiModule::UiModule(Engine& engine) {
+    // Canvases enabled before this module was first asked for.
+    for (GameObject* o : engine.AllObjects(false))
+        for (const auto& c : o->components())
+            if (c->alive() && c->inPlay()) OnComponentEnabled(*c, true);
     overlayPass_ = engine.Module<RenderModule>().AddOverlayPass([this](Graphics& g) { Draw(g); });
     subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchDown, [this](const Gesture& g) { OnTouchDown(g.position, g.pickedUIElement); }));
     subscriptions_.push_back(Gestures::Subscribe(GestureKind::TouchMove, [this](const Gesture& g) { OnTouchMove(g.position); }));
@@ -45,24 +49,40 @@ UiModule::~UiModule() {
     for (int id : subscriptions_) Gestures::Unsubscribe(id);
 }
 
+void UiModule::OnComponentEnabled(Component& component, bool enabled) {
+    auto* canvas = dynamic_cast<Canvas*>(&component);
+    if (!canvas) return;
+    auto at = std::find(canvases_.begin(), canvases_.end(), canvas);
+    if (enabled && at == canvases_.end()) canvases_.push_back(canvas);
+    if (!enabled && at != canvases_.end()) canvases_.erase(at);
+}
+
+void UiModule::Ordered(std::vector<Canvas*>& out) const {
+    out.assign(canvases_.begin(), canvases_.end());
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->gameObject().serial() != b->gameObject().serial()) return a->gameObject().serial() < b->gameObject().serial();
+        return a->serial() < b->serial();
+    });
+}
+
 std::vector<Canvas*> UiModule::Canvases() const {
     std::vector<Canvas*> out;
-    for (GameObject* o : Engine::Current().AllObjects(false))
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Ordered(out);
     return out;
 }
 
 GameObject* UiModule::Pick(Vector2 reference) const {
     Vector2 p = Canvas::ReferenceToCanvas(reference);
-    auto canvases = Canvases();
+    std::vector<Canvas*> canvases = Canvases();
     GameObject* hit = nullptr;
     // The last element drawn under the point wins: walk everything in drawing order.
     for (Canvas* canvas : canvases) {
         Walk(canvas->gameObject(), 1.f, true, [&](GameObject& o, float, bool raycasts, bool entering) {
             if (!entering || !raycasts) return true;
-            for (auto* g : o.GetComponents<Graphic>()) {
-                if (!g->enabled() || !g->raycastTarget) continue;
+            for (const auto& component : o.components()) {
+                auto* g = component->alive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+                if (!g || !g->enabled() || !g->raycastTarget) continue;
                 auto* rt = g->rectTransform();
                 if (!rt) continue;
                 RectF r = rt->CanvasRect();
@@ -76,7 +96,8 @@ GameObject* UiModule::Pick(Vector2 reference) const {
 
 void UiModule::Draw(Graphics& g) const {
     Vector2 screen = g.screenSize();
-    for (Canvas* canvas : Canvases()) {
+    Ordered(drawOrder_);
+    for (Canvas* canvas : drawOrder_) {
         Walk(canvas->gameObject(), 1.f, true, [&](GameObject& o, float alpha, bool, bool entering) {
             auto* scroll = o.GetComponent<ScrollRect>();
             auto* rt = o.GetComponent<RectTransform>();
@@ -85,8 +106,11 @@ void UiModule::Draw(Graphics& g) const {
                 return true;
             }
             if (rt)
-                for (auto* graphic : o.GetComponents<Graphic>())
-                    if (graphic->enabled()) graphic->Draw(g, Canvas::ToScreen(rt->CanvasRect(), screen), alpha);
+                for (size_t i = 0; i < o.components().size(); ++i) {
+                    Component* component = o.components()[i].get();
+                    auto* graphic = component->alive() ? dynamic_cast<Graphic*>(component) : nullptr;
+                    if (graphic && graphic->enabled()) graphic->Draw(g, Canvas::ToScreen(rt->CanvasRect(), screen), alpha);
+                }
             if (scroll && scroll->enabled() && rt) g.PushClip(Canvas::ToScreen(rt->CanvasRect(), screen));
             return true;
         });

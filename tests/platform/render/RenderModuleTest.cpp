@@ -77,3 +77,53 @@ TEST(RenderModule, WithoutACameraOnlyTheOverlaysAreDrawn) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"overlay"}));
     g_drawn = nullptr;
 }
+
+// The module keeps its drawables in a list that follows enabling, activation and destruction;
+// what it draws must be what a search of the live scene would find, in the same order.
+TEST(RenderModule, ItsListFollowsEnablingActivationAndDestruction) {
+    Harness harness;
+    std::vector<std::string> drawn;
+    g_drawn = &drawn;
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    // Made before the module exists: found when it is first asked for.
+    GameObject* early = Drawable("early", 0, 0.f);
+    GameObject* hiddenEarly = Drawable("hidden early", 0, 0.f);
+    hiddenEarly->SetActive(false);
+    auto& render = harness.engine().Module<RenderModule>();
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = Drawable("child", 0, 0.f);
+    child->transform().SetParent(&parent->transform());
+    GameObject* toggled = Drawable("toggled", 0, 0.f);
+    GameObject* doomed = Drawable("doomed", 0, 0.f);
+    // Made and destroyed inside a build, before the build's end woke it.
+    harness.engine().BeginBuild();
+    GameObject* stillborn = Drawable("stillborn", 0, 0.f);
+    Destroy(stillborn->GetComponent<Recorder>());
+    Drawable("built", 0, 0.f);
+    harness.engine().EndBuild();
+
+    NullGraphics headless;
+    auto frame = [&] {
+        drawn.clear();
+        render.RenderFrame(headless);
+        return drawn;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Names{"early", "child", "toggled", "doomed", "built"}));
+
+    parent->SetActive(false);
+    toggled->GetComponent<Recorder>()->SetEnabled(false);
+    Destroy(doomed);
+    hiddenEarly->SetActive(true);
+    EXPECT_EQ(frame(), (Names{"early", "hidden early", "built"}));
+
+    harness.Step();  // the destroyed are swept
+    parent->SetActive(true);
+    toggled->GetComponent<Recorder>()->SetEnabled(true);
+    Destroy(early->GetComponent<Recorder>());
+    // Creation order, not the order in which they came back into play.
+    EXPECT_EQ(frame(), (Names{"hidden early", "child", "toggled", "built"}));
+    harness.Step();
+    EXPECT_EQ(render.drawableCount(), 4u);
+    g_drawn = nullptr;
+}

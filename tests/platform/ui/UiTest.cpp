@@ -146,6 +146,41 @@ TEST(UiModule, DrawsCanvasesBySortingOrderParentsBeforeChildrenAndClipsScrollVie
     EXPECT_EQ(g.drawn, (std::vector<std::string>{"UI/Panel", "text:Hello", "clip", "UI/Button", "unclip", "UI/Logo"}));
 }
 
+// The module keeps its canvases in a list as they come into and out of play; the drawing order
+// still follows sortingOrder (read each frame), then creation.
+TEST(UiModule, DrawsTheCanvasesInPlayAsTheyComeAndGo) {
+    Harness harness;
+    Canvas* first = ui::MakeCanvas("First", 0);
+    ui::MakeImage(first->transform(), "a", "UI/A", {0, 0}, {100, 100});
+    Canvas* second = ui::MakeCanvas("Second", 0);
+    ui::MakeImage(second->transform(), "b", "UI/B", {0, 0}, {100, 100});
+    Canvas* third = ui::MakeCanvas("Third", 0);
+    ui::MakeImage(third->transform(), "c", "UI/C", {0, 0}, {100, 100});
+    auto& module = harness.engine().Module<UiModule>();
+    auto drawn = [&] {
+        RecordingGraphics g;
+        module.Draw(g);
+        return g.drawn;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(drawn(), (Names{"UI/A", "UI/B", "UI/C"}));
+
+    first->SetEnabled(false);
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(drawn(), (Names{"UI/C"}));
+
+    first->SetEnabled(true);
+    second->gameObject().SetActive(true);
+    first->sortingOrder = 2;
+    EXPECT_EQ(drawn(), (Names{"UI/B", "UI/C", "UI/A"}));
+
+    Destroy(&second->gameObject());
+    Destroy(third);  // the canvas alone: its image is no longer drawn as part of an interface
+    harness.Step();
+    EXPECT_EQ(drawn(), (Names{"UI/A"}));
+    EXPECT_EQ(module.Canvases(), (std::vector<Canvas*>{first}));
+}
+
 TEST(ScrollRect, DraggingScrollsTheContentWithinItsRangeAndCancelsAPress) {
     Harness harness;
     Canvas* canvas = ui::MakeCanvas("Canvas");
