@@ -4,7 +4,7 @@
 // while enabled and reacts when the interface element under the finger is its own object or a
 // child of it. Its object is named after the handler it calls ("OnclickArrowMove(2)"), so a script
 // can press it with `click`.
-#include "platform/app/ScriptRunner.h"
+#include "platform/ui/ScriptClickable.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Component.h"
 

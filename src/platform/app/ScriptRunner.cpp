@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Time.h"
+#include "platform/ui/ScriptClickable.h"
 #include "platform/util/Log.h"
 
 #include <fmt/format.h>

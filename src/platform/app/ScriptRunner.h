@@ -11,14 +11,6 @@
 
 namespace platform {
 
-// A component that a script's `click NAME` can press (buttons implement it).
-class ScriptClickable {
-public:
-    virtual ~ScriptClickable() = default;
-    // Presses it as a player would; false when it cannot be pressed now (not interactable).
-    virtual bool ScriptClick() = 0;
-};
-
 class ScriptRunner {
 public:
     struct Action {

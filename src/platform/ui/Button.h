@@ -8,9 +8,9 @@
 // do) and is skipped once the owner is destroyed, so a button that outlives the screen which
 // registered it never calls into freed memory. Only a call that reaches no scene object (a scene
 // change from a builder's button) is registered without an owner.
-#include "platform/app/ScriptRunner.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/ScriptClickable.h"
 
 #include <functional>
 #include <type_traits>

@@ -3,6 +3,7 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/ScriptClickable.h"
 
 #include <gtest/gtest.h>
 
