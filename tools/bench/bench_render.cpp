@@ -9,7 +9,8 @@
 //                       heap allocations per frame.
 //   BM_StageFrameFind   the same scene drawn on the null backend (no pixels): what finding and
 //                       ordering the drawables and walking the canvases costs.
-//   BM_GalleryFrame     the Gallery scene (44 animated characters, a page of 20 pictures, text).
+//   BM_GalleryFrame     the Gallery scene (44 animated characters, a page of 20 pictures, text),
+//                       with the heap allocations per frame.
 //   BM_RasteriseHero    rasterising one character view at 128 × 128 (the cost of a first draw).
 #include "platform/app/Window.h"
 #include "platform/render/ArtCache.h"
@@ -201,7 +202,13 @@ void BM_GalleryFrame(benchmark::State& state) {
     engine.ApplyPendingSceneLoad();
     // One whole pass through the poses and pages first, so the numbers are the steady state.
     for (int i = 0; i < 60 * 16; ++i) engine.Step(1.f / 60.f);
-    for (auto _ : state) engine.Step(1.f / 60.f);
+    long allocations = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        engine.Step(1.f / 60.f);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(g_allocations.load() - allocations) / double(std::max(1L, frames));
     window->Detach(engine);
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);

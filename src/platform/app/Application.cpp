@@ -18,6 +18,10 @@
 #include <fstream>
 #include <thread>
 
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
+
 // Index: state · signals · exit artefacts · run.
 
 namespace platform {
@@ -112,6 +116,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             wo.fullscreen = o.fullscreen;
             wo.offscreen = o.offscreen;
             wo.fpsCap = o.fps;
+            wo.renderer = o.renderer;
             window = Window::Open(wo);
             if (!window && !o.offscreen) {
                 if (refused) return kFolderInUseExit;  // no display: the line on stderr is all there is
@@ -191,6 +196,12 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
                 Log::Info("first frame presented {:.0f} ms after start",
                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count());
         }
+        long peakKb = 0;
+#if defined(__unix__)
+        rusage usage{};
+        if (getrusage(RUSAGE_SELF, &usage) == 0) peakKb = usage.ru_maxrss;
+#endif
+        Log::Info("{} frames in {:.1f} s; peak memory {:.1f} MB", frames, Time::unscaledTime, peakKb / 1024.0);
         if (!o.screenshot.empty()) {
             std::string why;
             if (!script.screenshot || !script.screenshot(o.screenshot, why)) {

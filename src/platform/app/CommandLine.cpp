@@ -30,7 +30,9 @@ Usage: herochain [options]
                        exits with code {FOLDER_IN_USE} without touching the folder
   --window WxH         window size in pixels (default 540x960)
   --fullscreen         start fullscreen (F11 or Alt+Enter toggles)
-  --fps N              cap the frame rate
+  --fps N              cap the frame rate (without vsync frames never outrun the display's refresh)
+  --renderer KIND      "software" or "accelerated" (default: accelerated, unless its OpenGL draws
+                       on the CPU, as on a machine without a GPU: then software)
   --lang NAME          "English" or "Vietnamese" (overrides the device language)
   --scene NAME         start a named scene directly (development)
   --script FILE        run a script of timed actions (see below)
@@ -109,6 +111,13 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             }
         } else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
+        else if (a == "--renderer") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            auto choice = ParseRendererChoice(v);
+            if (!choice) { error = fmt::format("--renderer wants software or accelerated, not '{}'", v); return std::nullopt; }
+            o.renderer = *choice;
+        }
         else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
         else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }

@@ -1,6 +1,8 @@
 #pragma once
 // The game's command-line options. Everything here is also what tests and tools use to drive the
 // real binary.
+#include "platform/app/RendererChoice.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,8 @@ struct AppOptions {
     std::string dataDir;       // where progress and logs live
     int width = 540, height = 960;
     bool fullscreen = false;
-    int fps = 0;               // cap (0: vsync only)
+    int fps = 0;               // cap (0: vsync, else the display's refresh)
+    RendererChoice renderer = RendererChoice::Automatic;
     std::string lang;          // overrides the device language
     std::string scene;         // start this scene directly
     std::string script;        // run this script of timed actions

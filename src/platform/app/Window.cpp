@@ -1,5 +1,6 @@
 #include "platform/app/Window.h"
 
+#include "platform/app/GlProbe.h"
 #include "platform/device/Screen.h"
 
 #include "platform/input/Gestures.h"
@@ -15,6 +16,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -66,51 +69,143 @@ bool Window::Create() {
             return false;
         }
         rendererName_ = "software (offscreen)";
+        frameCap_ = options_.fpsCap;
         pixelW_ = w;
         pixelH_ = h;
     } else {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+        // Asked before this process starts its own video, so that OpenGL is loaded here only when
+        // it will be used.
+        if (options_.renderer == RendererChoice::Automatic && !SDL_WasInit(SDL_INIT_VIDEO)) probedGl_ = ProbeGlRenderer();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error("cannot start SDL video ({}); is a display available? Run with an offscreen window "
                        "or under xvfb-run", SDL_GetError());
             return false;
         }
         videoStarted_ = true;
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!window_) {
-            Log::Error("cannot open a {}×{} window ({})", w, h, SDL_GetError());
-            return false;
-        }
-        Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-        if (!renderer_) {
-            Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        }
-        if (!renderer_) {
-            Log::Error("cannot create a renderer for the window ({})", SDL_GetError());
-            return false;
-        }
+        if (!OpenWindow(w, h) || !CreateWindowRenderer()) return false;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         rendererName_ = info.name ? info.name : "unknown";
+        softwareWindow_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The software renderer reports vsync but presents at once, and an OpenGL that runs on the
+        // CPU may claim it without keeping it: only an accelerated renderer's word is taken.
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 && !cpuGl_;
+        ChooseFrameCap(vsync_);
         if (!MakeTarget()) return false;
     }
     graphics_ = std::make_unique<SdlGraphics>(renderer_);
     graphics_->SetScreenSize({float(pixelW_), float(pixelH_)});
     Screen::SetWindowSize(pixelW_, pixelH_);
-    Log::Info("window {}×{} pixels, renderer {}", pixelW_, pixelH_, rendererName_);
+    Log::Info("window {}×{} pixels, renderer {}{}", pixelW_, pixelH_, rendererName_,
+              options_.offscreen ? "" : vsync_ ? ", vsync" : ", no vsync");
     return true;
 }
 
-// The frame texture, remade at the window's current pixel size.
+bool Window::OpenWindow(int w, int h) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) Log::Error("cannot open a {}×{} window ({})", w, h, SDL_GetError());
+    return window_ != nullptr;
+}
+
+bool Window::IsCpuOnlyGl(std::string_view glRenderer) {
+    std::string name(glRenderer);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+
+// GL_RENDERER of the renderer's OpenGL context ("" when it is not an OpenGL renderer). SDL makes
+// the context current when it creates the renderer, so glGetString can be called straight away.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+// The accelerated renderer unless told otherwise or its OpenGL runs on the CPU; the software
+// renderer then, and also when no accelerated one can be made.
+bool Window::CreateWindowRenderer() {
+    RendererChoice choice = options_.renderer;
+    if (choice == RendererChoice::Automatic && probedGl_ && IsCpuOnlyGl(*probedGl_)) {
+        Log::Info("OpenGL draws on the CPU here ({}); using the software renderer, which costs far less "
+                  "(--renderer accelerated keeps OpenGL)", *probedGl_);
+        choice = RendererChoice::Software;
+    }
+    if (choice != RendererChoice::Software) {
+        Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        if (!renderer_) Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
+        std::string gl = renderer_ ? GlRendererOf(renderer_) : "";
+        // The probe could not tell (or the display answered differently): the same check, now
+        // that OpenGL is loaded anyway.
+        if (renderer_ && choice == RendererChoice::Automatic && IsCpuOnlyGl(gl)) {
+            Log::Info("OpenGL draws on the CPU here ({}); using the software renderer, which costs far less "
+                      "(--renderer accelerated keeps OpenGL)", gl);
+            // A fresh window: the one OpenGL was set up on keeps its GL surface otherwise.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (!OpenWindow(options_.width, options_.height)) return false;
+        } else if (IsCpuOnlyGl(gl)) {
+            cpuGl_ = true;
+        }
+    }
+    if (!renderer_) {
+        // SDL would otherwise show the software renderer's window surface through an OpenGL
+        // texture, which is the CPU rasteriser again on a machine without a GPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) Log::Error("cannot create a renderer for the window ({})", SDL_GetError());
+    return renderer_ != nullptr;
+}
+
+// Without vsync nothing else paces the frames: hold them to the display's refresh rate (or a
+// lower --fps).
+void Window::ChooseFrameCap(bool vsync) {
+    if (vsync) {
+        frameCap_ = options_.fpsCap;
+        return;
+    }
+    SDL_DisplayMode mode{};
+    int refresh = 0;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refresh = mode.refresh_rate;
+    if (refresh <= 0 && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
+        refresh = mode.refresh_rate;
+    if (refresh <= 0) refresh = kDefaultRefresh;
+    frameCap_ = options_.fpsCap > 0 ? std::min(options_.fpsCap, refresh) : refresh;
+    Log::Info("no vsync: frames held to {} per second (the display refreshes {} times a second)", frameCap_, refresh);
+}
+
+// The frame texture, remade at the window's current pixel size. The software renderer draws
+// straight into the window's surface instead: it keeps its pixels after Present (so screenshots
+// still read the last frame), and a copy of the whole frame each frame is what it cannot afford.
 bool Window::MakeTarget() {
     if (options_.offscreen) return true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     w = std::max(1, w);
     h = std::max(1, h);
+    if (softwareWindow_) {
+        pixelW_ = w;
+        pixelH_ = h;
+        if (graphics_) graphics_->SetScreenSize({float(w), float(h)});
+        Screen::SetWindowSize(w, h);
+        return true;
+    }
     if (target_ && w == pixelW_ && h == pixelH_) return true;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (target_) SDL_DestroyTexture(target_);
@@ -170,18 +265,23 @@ void Window::Present() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+    } else if (softwareWindow_) {
+        SDL_RenderPresent(renderer_);
     }
     // Offscreen, the frame is already in the surface; nothing to show.
-    if (options_.fpsCap > 0) {
+    if (frameCap_ > 0) {
+        // Due times advance by whole frames, so the rate holds on average although SDL_Delay
+        // sleeps in whole milliseconds; a frame that came late starts a new schedule.
         Uint64 frequency = SDL_GetPerformanceFrequency();
-        Uint64 frame = frequency / static_cast<Uint64>(options_.fpsCap);
+        Uint64 frame = frequency / static_cast<Uint64>(frameCap_);
         Uint64 now = SDL_GetPerformanceCounter();
-        if (lastPresent_ != 0 && now - lastPresent_ < frame) {
-            Uint64 waitMs = (frame - (now - lastPresent_)) * 1000 / frequency;
+        if (nextPresent_ != 0 && now < nextPresent_) {
+            Uint64 waitMs = (nextPresent_ - now) * 1000 / frequency;
             if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
-            now = SDL_GetPerformanceCounter();
+            nextPresent_ += frame;
+        } else {
+            nextPresent_ = now + frame;
         }
-        lastPresent_ = now;
     }
 }
 

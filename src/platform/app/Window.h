@@ -3,8 +3,13 @@
 // vsync), or, with `offscreen`, no window at all but the software renderer drawing into memory,
 // which works with or without a display (tests, the smoke run, screenshots on a server).
 //
-// Frames are drawn into a texture of the window's pixel size and copied to the window on
-// Present, so Screenshot can save the last frame at any moment. Events reach the game through
+// The renderer: see RendererChoice (automatic by default). Without vsync (the software renderer
+// never has it) Present paces frames at the display's refresh rate, or at `fpsCap` when that is
+// lower, so a window never spins a core drawing frames nobody sees.
+//
+// An accelerated renderer draws frames into a texture of the window's pixel size, copied to the
+// window on Present, so Screenshot can save the last frame at any moment; the software renderer
+// draws into the window's own surface, which keeps the last frame as well. Events reach the game through
 // Attach: pointer positions (mouse and the first finger alike) in 1080 × 1920 reference pixels
 // (ReferenceFit: the reference picture fitted into the window, letterboxed), keys into Input;
 // F11 and Alt+Enter toggle fullscreen. Closing, minimising and focus changes call the callbacks
@@ -16,13 +21,16 @@
 //   window->Attach(engine);
 //   while (!window->closeRequested() && !engine.quitRequested()) engine.Step(dt);
 //   window->Detach(engine);
+#include "platform/app/RendererChoice.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/RgbaImage.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -41,7 +49,8 @@ struct WindowOptions {
     bool fullscreen = false;
     bool offscreen = false;
     bool vsync = true;
-    int fpsCap = 0;    // frames per second Present waits for; 0: no cap (vsync still limits a window)
+    int fpsCap = 0;    // frames per second Present waits for; 0: vsync, else the display's refresh
+    RendererChoice renderer = RendererChoice::Automatic;
     std::string title = "Hero Chain";
 };
 
@@ -81,6 +90,11 @@ public:
     Vector2 ToReference(Vector2 windowPoint) const;
     SdlGraphics& graphics() { return *graphics_; }
     const std::string& rendererName() const { return rendererName_; }
+    // Frames per second Present holds the window to (0: none, vsync paces it).
+    int frameCap() const { return frameCap_; }
+
+    // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU.
+    static bool IsCpuOnlyGl(std::string_view glRenderer);
 
     std::function<void()> onClose;             // the window was asked to close
     std::function<void(bool)> onMinimize;      // true: minimised; false: restored
@@ -89,6 +103,9 @@ public:
 private:
     explicit Window(const WindowOptions& options);
     bool Create();
+    bool OpenWindow(int width, int height);
+    bool CreateWindowRenderer();
+    void ChooseFrameCap(bool vsync);
     bool MakeTarget();
     void HandleEvent(const SDL_Event& event);
 
@@ -96,7 +113,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;    // offscreen only
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;     // windowed: the frame, copied to the window on Present
+    SDL_Texture* target_ = nullptr;     // accelerated: the frame, copied to the window on Present
     std::unique_ptr<SdlGraphics> graphics_;
     std::string rendererName_;
     int pixelW_ = 0, pixelH_ = 0;
@@ -106,7 +123,13 @@ private:
     bool videoStarted_ = false;
     long long fingerId_ = -1;           // the finger that drives the pointer, -1 when none
     bool mouseDown_ = false;
-    unsigned long long lastPresent_ = 0;
+    unsigned long long nextPresent_ = 0;  // performance-counter time the next frame is due
+    int frameCap_ = 0;
+    bool vsync_ = false;
+    bool softwareWindow_ = false;         // the software renderer on a window: no frame texture
+    std::optional<std::string> probedGl_;  // the display's GL_RENDERER, asked in a child process
+    bool cpuGl_ = false;                  // an OpenGL renderer that rasterises on the CPU
+    static constexpr int kDefaultRefresh = 60;  // when the display does not say
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@ using Terms = std::map<std::string, std::string, std::less<>>;
 struct LocalizationState {
     std::map<std::string, Terms> languages;
     std::string current = Localization::kFallbackLanguage;
+    unsigned long long revision = 0;
 };
 
 LocalizationState& State() {
@@ -61,6 +62,7 @@ std::optional<Terms> ReadLanguage(const std::filesystem::path& file) {
 
 bool Localization::LoadFrom(const std::filesystem::path& dir) {
     auto& s = State();
+    ++s.revision;
     s.languages.clear();
     std::error_code ec;
     std::vector<std::filesystem::path> files;
@@ -79,6 +81,7 @@ bool Localization::LoadFrom(const std::filesystem::path& dir) {
 
 void Localization::SetLanguage(const std::string& name) {
     auto& s = State();
+    ++s.revision;
     if (s.languages.contains(name)) {
         s.current = name;
         return;
@@ -116,7 +119,10 @@ bool Localization::HasTerm(const std::string& language, const std::string& key) 
 
 void Localization::SetTermsForTest(const std::string& language, std::map<std::string, std::string> terms) {
     State().languages.insert_or_assign(language, Terms(terms.begin(), terms.end()));
+    ++State().revision;
 }
+
+unsigned long long Localization::Revision() { return State().revision; }
 
 void Localization::ReportBadFormat(const std::string& key, const std::string& text, const char* why) {
     Log::ErrorOnce("i18n-format:" + key,

@@ -43,6 +43,9 @@ public:
         }
     }
     static bool HasTerm(const std::string& language, const std::string& key);
+    // Goes up whenever a term's text may have changed (terms loaded or replaced, language
+    // switched), so that what shows a term can keep its text until then.
+    static unsigned long long Revision();
 
     // Replaces the terms of one language (adding the language if new).
     static void SetTermsForTest(const std::string& language, std::map<std::string, std::string> terms);

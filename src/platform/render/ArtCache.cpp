@@ -84,17 +84,18 @@ bool ArtCache::Exists(const std::string& path) const {
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
 
-void ArtCache::Touch(const std::string& key) {
-    auto& doc = documents_.at(key);
-    recency_.splice(recency_.begin(), recency_, doc->recency);
-}
-
 ArtCache::Document* ArtCache::Load(const std::string& path, const std::string& skin) {
-    std::string key = path + '\n' + skin;
-    if (documents_.count(key)) {
-        Touch(key);
-        return documents_[key].get();
+    // Looked up through a reused buffer: sizes are asked for on every draw, and a lookup of a
+    // loaded document allocates nothing.
+    thread_local std::string lookup;
+    lookup.assign(path);
+    lookup += '\n';
+    lookup += skin;
+    if (auto found = documents_.find(lookup); found != documents_.end()) {
+        recency_.splice(recency_.begin(), recency_, found->second->recency);
+        return found->second.get();
     }
+    std::string key = lookup;
     while (documents_.size() >= kMaxDocuments) {
         documents_.erase(recency_.back());
         recency_.pop_back();

@@ -71,7 +71,6 @@ public:
 private:
     struct Document;
     Document* Load(const std::string& path, const std::string& skin);
-    void Touch(const std::string& key);
 
     std::filesystem::path root_;
     std::unordered_map<std::string, std::unique_ptr<Document>> documents_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 // Index: construction · art (plain, nine-slice, fills) · text · rectangles and clips.
 
@@ -96,7 +97,7 @@ void SdlGraphics::Clear(Color color) {
 
 // Textures are ARGB8888, the format of the software renderer's surfaces, so its blits take SDL's
 // fast same-format path; accelerated renderers take it natively.
-SDL_Texture* SdlGraphics::Upload(const RgbaImage& image) {
+SDL_Texture* SdlGraphics::Upload(const RgbaImage& image, bool* opaque) {
     if (image.empty()) return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
@@ -107,10 +108,13 @@ SDL_Texture* SdlGraphics::Upload(const RgbaImage& image) {
     }
     std::vector<uint32_t> words(static_cast<size_t>(image.width()) * image.height());
     const uint8_t* p = image.data();
+    uint8_t alphas = 0xff;
     for (auto& w : words) {
         w = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        alphas &= p[3];
         p += 4;
     }
+    if (opaque) *opaque = alphas == 0xff;
     SDL_UpdateTexture(texture, nullptr, words.data(), image.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -119,10 +123,19 @@ SDL_Texture* SdlGraphics::Upload(const RgbaImage& image) {
 
 // ---- art ------------------------------------------------------------------------------------------
 
-SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored) {
-    std::string key = fmt::format("{}|{}|{}|{}|{}x{}{}", path, draw.skin, draw.layer, draw.grey ? 1 : 0, width, height,
-                                  mirrored ? "|m" : "");
-    if (SDL_Texture* t = artTextures_.Find(key)) return t;
+const std::string& SdlGraphics::ArtKey(const std::string& path, const ArtDraw& draw, int width, int height,
+                                       bool mirrored) {
+    artKey_.clear();
+    fmt::format_to(std::back_inserter(artKey_), "{}|{}|{}|{}|{}x{}{}", path, draw.skin, draw.layer, draw.grey ? 1 : 0,
+                   width, height, mirrored ? "|m" : "");
+    return artKey_;
+}
+
+SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored,
+                                     bool& opaque) {
+    const std::string& key = ArtKey(path, draw, width, height, mirrored);
+    if (SDL_Texture* t = artTextures_.Find(key, &opaque)) return t;
+    opaque = false;
     // New art is rasterised within a time budget per frame; what does not fit waits for the next
     // frame (drawn as nothing until then), so a screen full of new art never stalls one frame.
     if (rasterMsThisFrame_ >= kRasterBudgetMs) return nullptr;
@@ -130,23 +143,24 @@ SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& dra
     RgbaImage image = art_->Rasterize({path, draw.skin, draw.layer, width, height, draw.grey});
     if (mirrored) image.MirrorX();
     ++stats_.artUploads;
-    SDL_Texture* texture = artTextures_.Insert(key, Upload(image), image.byteSize());
+    SDL_Texture* uploaded = Upload(image, &opaque);
+    SDL_Texture* texture = artTextures_.Insert(key, uploaded, image.byteSize(), opaque);
     rasterMsThisFrame_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return texture;
 }
 
-SDL_Texture* SdlGraphics::SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored) {
+SDL_Texture* SdlGraphics::SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height,
+                                         bool mirrored, bool& opaque) {
     if (!software_) return nullptr;
-    std::string key = fmt::format("{}|{}|{}|{}|{}x{}{}", path, draw.skin, draw.layer, draw.grey ? 1 : 0, width, height,
-                                  mirrored ? "|m" : "");
-    if (SDL_Texture* t = artTextures_.Find(key)) return t;
+    const std::string& key = ArtKey(path, draw, width, height, mirrored);
+    if (SDL_Texture* t = artTextures_.Find(key, &opaque)) return t;
     Sighting& seen = sightings_.try_emplace(key, Sighting{frame_, 0}).first->second;
     if (seen.lastFrame + 1 == frame_) ++seen.frames;
     else if (seen.lastFrame != frame_) seen.frames = 0;
     seen.lastFrame = frame_;
     if (seen.frames + 1 < kSettleFrames) return nullptr;
     sightings_.erase(key);
-    return ArtTexture(path, draw, width, height, mirrored);
+    return ArtTexture(path, draw, width, height, mirrored, opaque);
 }
 
 void SdlGraphics::DrawArt(const std::string& path, const ArtDraw& draw) {
@@ -160,8 +174,10 @@ void SdlGraphics::DrawArt(const std::string& path, const ArtDraw& draw) {
         float k = std::min(w / size.x, h / size.y);
         float fitW = size.x * k, fitH = size.y * k;
         int tw = ArtCache::BucketSize(fitW), th = ArtCache::BucketSize(fitH);
-        SDL_Texture* texture = ArtTexture(path, draw, tw, th, false);
+        bool opaque = false;
+        SDL_Texture* texture = ArtTexture(path, draw, tw, th, false, opaque);
         if (!texture) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, Byte(draw.tint.r), Byte(draw.tint.g), Byte(draw.tint.b));
         SDL_SetTextureAlphaMod(texture, Byte(draw.tint.a));
         DrawNineSlice(texture, tw, th, fitW, fitH, draw);
@@ -173,19 +189,25 @@ void SdlGraphics::DrawArt(const std::string& path, const ArtDraw& draw) {
     // The software renderer flips by copying the texture on every draw; a mirrored copy is cheaper.
     bool mirrored = software_ && draw.flipX && draw.rotation == 0.f && draw.fillMethod != FillMethod::Radial360;
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (ew > 0 && eh > 0 && (ew != tw || eh != th) && ew <= ArtCache::kMaxPixels && eh <= ArtCache::kMaxPixels)
-        texture = SettledTexture(path, draw, ew, eh, mirrored);
+        texture = SettledTexture(path, draw, ew, eh, mirrored, opaque);
     if (texture) {
         tw = ew;
         th = eh;
     } else {
-        texture = ArtTexture(path, draw, tw, th, mirrored);
+        texture = ArtTexture(path, draw, tw, th, mirrored, opaque);
     }
     if (!texture) return;
     if (draw.fillMethod == FillMethod::Radial360 && draw.fillAmount < 1.f) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         DrawRadial(texture, draw);
         return;
     }
+    // Opaque art drawn upright and unfaded is copied, not blended (a whole-screen map costs a
+    // fraction on the software renderer). Turned, it needs blending for the corners it leaves.
+    bool copy = opaque && draw.rotation == 0.f && draw.tint.a >= 1.f;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, Byte(draw.tint.r), Byte(draw.tint.g), Byte(draw.tint.b));
     SDL_SetTextureAlphaMod(texture, Byte(draw.tint.a));
 
@@ -258,24 +280,28 @@ void SdlGraphics::DrawRadial(SDL_Texture* texture, const ArtDraw& draw) {
         float t = 0.5f / std::max(std::abs(x), std::abs(y));
         return Vector2{0.5f + x * t, 0.5f + y * t};
     };
-    std::vector<float> angles{start};
+    // At most four corners lie strictly inside one turn: six angles, five triangles.
+    std::array<float, 8> angles{};
+    size_t count = 0;
+    angles[count++] = start;
     for (float corner = 45.f; corner < 720.f; corner += 90.f)
-        if (corner > start && corner < start + sweep) angles.push_back(corner);
-    angles.push_back(start + sweep);
+        if (corner > start && corner < start + sweep && count + 1 < angles.size()) angles[count++] = corner;
+    angles[count++] = start + sweep;
 
     auto vertex = [&](Vector2 uv) {
         Vector2 p = Rotate({draw.dest.x + uv.x * w, draw.dest.y + uv.y * h}, pivot, draw.rotation);
         float u = draw.flipX ? 1.f - uv.x : uv.x;
         return SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{u, uv.y}};
     };
-    std::vector<SDL_Vertex> vertices;
+    std::array<SDL_Vertex, 3 * 7> vertices{};
+    size_t used = 0;
     SDL_Vertex centre = vertex({0.5f, 0.5f});
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        vertices.push_back(centre);
-        vertices.push_back(vertex(edge(angles[i])));
-        vertices.push_back(vertex(edge(angles[i + 1])));
+    for (size_t i = 0; i + 1 < count; ++i) {
+        vertices[used++] = centre;
+        vertices[used++] = vertex(edge(angles[i]));
+        vertices[used++] = vertex(edge(angles[i + 1]));
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(used), nullptr, 0);
 }
 
 Vector2 SdlGraphics::ArtSize(const std::string& path) { return art_->ArtSize(path); }
@@ -287,9 +313,12 @@ void SdlGraphics::DrawText(const std::string& utf8, RectF box, const TextStyle& 
     bool wrap = style.wrap && box.w > 0.f;
     int wrapWidth = wrap ? static_cast<int>(std::floor(box.w)) : 0;
     bool tinted = TextRenderer::TintedByBackend(style);
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", utf8, std::lround(style.size), style.bold ? 1 : 0,
-                                  HorizontalFactor(style.align), wrapWidth, style.outline, ColorKey(style.outlineColor),
-                                  style.shadow ? 1 : 0, tinted ? 0u : ColorKey(style.color) | 0xff, wrap ? 1 : 0);
+    textKey_.clear();
+    fmt::format_to(std::back_inserter(textKey_), "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", utf8, std::lround(style.size),
+                   style.bold ? 1 : 0, HorizontalFactor(style.align), wrapWidth, style.outline,
+                   ColorKey(style.outlineColor), style.shadow ? 1 : 0, tinted ? 0u : ColorKey(style.color) | 0xff,
+                   wrap ? 1 : 0);
+    const std::string& key = textKey_;
     SDL_Texture* texture = textTextures_.Find(key);
     if (!texture) {
         RgbaImage block = text_->Render(utf8, style, static_cast<float>(wrapWidth));

@@ -73,13 +73,20 @@ public:
     static constexpr size_t kTextCacheBytes = 16u << 20;
 
 private:
-    SDL_Texture* Upload(const RgbaImage& image);
+    // `opaque`, when given, tells whether every pixel is fully opaque.
+    SDL_Texture* Upload(const RgbaImage& image, bool* opaque = nullptr);
     // `mirrored`: the picture flipped left to right in the texture itself (software renderer).
-    SDL_Texture* ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored);
+    // `opaque` is set as TextureCache::Find sets it.
+    SDL_Texture* ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored,
+                            bool& opaque);
     // The exact-size texture when this size has settled (software renderer only), else nullptr.
-    SDL_Texture* SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored);
+    SDL_Texture* SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored,
+                                bool& opaque);
     void DrawNineSlice(SDL_Texture* texture, int texW, int texH, float fitW, float fitH, const ArtDraw& draw);
     void DrawRadial(SDL_Texture* texture, const ArtDraw& draw);
+    // The texture cache's key for this art at this size, built in a buffer that is reused (a draw
+    // in steady state allocates nothing).
+    const std::string& ArtKey(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored);
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
 
     SDL_Renderer* renderer_;
@@ -101,6 +108,7 @@ private:
         int frames;  // consecutive frames this exact size was drawn
     };
     std::unordered_map<std::string, Sighting> sightings_;
+    std::string artKey_, textKey_;
     static constexpr double kRasterBudgetMs = 12.0;
     double rasterMsThisFrame_ = 0.0;
 };

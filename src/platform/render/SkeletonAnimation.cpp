@@ -29,6 +29,8 @@ bool IsWalk(const std::string& name) { return name == "move_A" || name == "move_
 
 void SkeletonAnimation::SetSkeletonData(const std::string& path) {
     data_ = path;
+    // The three view paths once here, so that drawing builds no strings.
+    views_ = {data_ + "/front", data_ + "/side", data_ + "/back"};
     resolved_ = false;
 }
 
@@ -36,8 +38,8 @@ void SkeletonAnimation::ResolveData() {
     if (resolved_) return;
     resolved_ = true;
     ArtCache& art = ArtCache::Shared();
-    singlePicture_ = !data_.empty() && !art.Exists(data_ + "/front") && art.Exists(data_);
-    layered_ = !singlePicture_ && art.HasLayer(data_ + "/front", "body");
+    singlePicture_ = !data_.empty() && !art.Exists(views_[0]) && art.Exists(data_);
+    layered_ = !singlePicture_ && art.HasLayer(views_[0], "body");
 }
 
 void SkeletonAnimation::Initialize() {
@@ -78,12 +80,12 @@ float SkeletonAnimation::Duration(const std::string& name) const {
     return std::max(effectLength, 0.f);
 }
 
-std::string SkeletonAnimation::ViewArt() const {
+const std::string& SkeletonAnimation::ViewArt() const {
     if (singlePicture_) return data_;
     switch (view_) {
-        case View::Side: return data_ + "/side";
-        case View::Back: return data_ + "/back";
-        default: return data_ + "/front";
+        case View::Side: return views_[1];
+        case View::Back: return views_[2];
+        default: return views_[0];
     }
 }
 
@@ -223,7 +225,7 @@ void SkeletonAnimation::DrawPicture(Graphics& graphics, Vector2 center, float w,
         d.tint = {1.f, 1.f, 1.f, color.a};
         graphics.DrawArt(kShadowArt, d);
     }
-    std::string art = ViewArt();
+    const std::string& art = ViewArt();
     RectF box{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
     if (layered_) {
         drawLayer(art, "foot-left", {box.x + pose.leftShift * w * side, box.y - pose.leftLift * h, w, h});

@@ -20,6 +20,7 @@
 #include "platform/render/WorldDrawable.h"
 #include "platform/scene/Component.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     float Duration(const std::string& name) const;
     View view() const { return view_; }
     // The picture drawn for the current view ("SkeletonHero/3/side").
-    std::string ViewArt() const;
+    const std::string& ViewArt() const;
 
     // Called with the animation's name; returns an id for RemoveOnComplete. A listener may change
     // the animation or destroy the object; the remaining listeners then no longer hear this one.
@@ -98,6 +99,7 @@ private:
     void ResolveData();
 
     std::string data_;
+    std::array<std::string, 3> views_;  // data_ + "/front", "/side", "/back"
     std::string skin_;
     std::string animation_;
     bool loop_ = false;

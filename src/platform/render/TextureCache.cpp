@@ -6,15 +6,16 @@ namespace platform {
 
 TextureCache::~TextureCache() { Clear(); }
 
-SDL_Texture* TextureCache::Find(const std::string& key) {
+SDL_Texture* TextureCache::Find(const std::string& key, bool* opaque) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
+    if (opaque) *opaque = it->second.opaque;
     it->second.lastFrame = frame_;
     recency_.splice(recency_.begin(), recency_, it->second.recency);
     return it->second.texture;
 }
 
-SDL_Texture* TextureCache::Insert(const std::string& key, SDL_Texture* texture, size_t bytes) {
+SDL_Texture* TextureCache::Insert(const std::string& key, SDL_Texture* texture, size_t bytes, bool opaque) {
     if (auto it = entries_.find(key); it != entries_.end()) {
         SDL_DestroyTexture(it->second.texture);
         bytes_ -= it->second.bytes;
@@ -23,7 +24,7 @@ SDL_Texture* TextureCache::Insert(const std::string& key, SDL_Texture* texture, 
     }
     if (!texture) return nullptr;
     recency_.push_front(key);
-    entries_.emplace(key, Entry{texture, bytes, frame_, recency_.begin()});
+    entries_.emplace(key, Entry{texture, bytes, frame_, recency_.begin(), opaque});
     bytes_ += bytes;
     Evict();
     return texture;

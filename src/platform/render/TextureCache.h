@@ -18,10 +18,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // nullptr when absent; marks the entry as used in this frame.
-    SDL_Texture* Find(const std::string& key);
-    // Takes ownership of the texture (destroys a previous one under the same key).
-    SDL_Texture* Insert(const std::string& key, SDL_Texture* texture, size_t bytes);
+    // nullptr when absent; marks the entry as used in this frame. `opaque`, when given, is set to
+    // what Insert was told about the texture.
+    SDL_Texture* Find(const std::string& key, bool* opaque = nullptr);
+    // Takes ownership of the texture (destroys a previous one under the same key). `opaque`: every
+    // pixel of it is fully opaque (it may then be drawn without blending).
+    SDL_Texture* Insert(const std::string& key, SDL_Texture* texture, size_t bytes, bool opaque = false);
     // Starts a new frame for the "used this frame" rule, then evicts down to the cap.
     void NextFrame();
     void Clear();
@@ -36,6 +38,7 @@ private:
         size_t bytes;
         unsigned long long lastFrame;
         std::list<std::string>::iterator recency;
+        bool opaque;
     };
     void Evict();
 

@@ -26,8 +26,21 @@ std::string Text::Shown() const {
     }
 }
 
+const std::string& Text::ShownForDraw() {
+    if (termKey.empty()) return text;
+    unsigned long long revision = Localization::Revision();
+    if (!shownValid_ || revision != shownRevision_ || shownTerm_ != termKey || shownArgs_ != args) {
+        shown_ = Shown();
+        shownTerm_ = termKey;
+        shownArgs_ = args;
+        shownRevision_ = revision;
+        shownValid_ = true;
+    }
+    return shown_;
+}
+
 void Text::Draw(Graphics& g, RectF r, float alpha) {
-    std::string shown = Shown();
+    const std::string& shown = ShownForDraw();
     if (shown.empty()) return;
     float s = Canvas::ScaleFactor(g.screenSize());
     TextStyle style;

@@ -29,6 +29,15 @@ public:
     std::string Shown() const;
 
     void Draw(Graphics& g, RectF screenRect, float alpha) override;
+
+private:
+    // The shown text of a term, kept while the term, its arguments and the terms stay the same,
+    // so that drawing a term's text every frame builds no strings.
+    const std::string& ShownForDraw();
+    std::string shown_, shownTerm_;
+    std::vector<std::string> shownArgs_;
+    unsigned long long shownRevision_ = 0;
+    bool shownValid_ = false;
 };
 
 }  // namespace platform

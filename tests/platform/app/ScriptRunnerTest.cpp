@@ -80,7 +80,11 @@ TEST(CommandLine, RejectsBadValuesWithAMessageNamingThem) {
     EXPECT_EQ(ok->frames, 10);
     EXPECT_EQ(ok->width, 720);
     EXPECT_EQ(ok->seed, 7u);
-    const std::vector<std::vector<std::string>> bad = {{"--frames", "ten"}, {"--window", "720"}, {"--bogus"}, {"--script"}};
+    EXPECT_EQ(ok->renderer, RendererChoice::Automatic);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "software"}, error)->renderer, RendererChoice::Software);
+    EXPECT_EQ(ParseCommandLine({"--renderer", "accelerated"}, error)->renderer, RendererChoice::Accelerated);
+    const std::vector<std::vector<std::string>> bad = {{"--frames", "ten"}, {"--window", "720"}, {"--bogus"}, {"--script"},
+                                                       {"--renderer", "opengl"}, {"--renderer"}};
     for (const auto& args : bad) {
         EXPECT_FALSE(ParseCommandLine(args, error).has_value()) << args[0];
         EXPECT_NE(error.find(args[0]), std::string::npos) << error;

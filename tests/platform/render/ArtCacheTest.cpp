@@ -158,5 +158,5 @@ TEST(ArtCache, TheGamesHeroesLookDifferentInTheirFirstAndLastSkins) {
 TEST(ArtCache, ListsEveryPictureButNotTheSkins) {
     ArtCache art(kFixtureArt);
     auto list = art.ListArt();
-    EXPECT_EQ(list, (std::vector<std::string>{"Test/Broken", "Test/Dot", "Test/Hero/front"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"Test/Block", "Test/Broken", "Test/Dot", "Test/Hero/front"}));
 }

@@ -41,6 +41,33 @@ TEST(SdlGraphics, SoftArtEdgesBlendWithoutDarkening) {
     EXPECT_GT(checked, 5);
 }
 
+// Opaque art may be copied instead of blended, but only where that draws the same picture: a
+// faded or turned copy must still show what lies below.
+TEST(SdlGraphics, OpaqueArtIsBlendedWhenFadedOrTurned) {
+    Offscreen screen;
+    ASSERT_TRUE(screen.window);
+    ArtDraw upright;
+    upright.dest = {0, 0, 50, 50};
+    ArtDraw faded = upright;
+    faded.dest.x = 60;
+    faded.tint.a = 0.5f;
+    ArtDraw turned = upright;
+    turned.dest.x = 120;
+    turned.rotation = 45.f;
+    for (int frame = 0; frame < 4; ++frame) {  // the same sizes again: the exact-size textures settle
+        screen.g().BeginFrame();
+        screen.g().Clear(Color{1.f, 0.f, 0.f, 1.f});
+        for (const ArtDraw* d : {&upright, &faded, &turned}) screen.g().DrawArt("Test/Block", *d);
+    }
+    RgbaImage frame = screen.window->ReadPixels();
+    EXPECT_EQ(frame.At(25, 25), (Rgba8{0, 0, 255, 255}));
+    Rgba8 half = frame.At(85, 25);
+    EXPECT_NEAR(half.r, 128, 8);
+    EXPECT_NEAR(half.b, 128, 8);
+    EXPECT_EQ(frame.At(145, 25), (Rgba8{0, 0, 255, 255}));  // the middle of the turned square
+    EXPECT_EQ(frame.At(121, 1), (Rgba8{255, 0, 0, 255}));   // a corner it turned away from
+}
+
 TEST(SdlGraphics, MissingArtIsDrawnAsAMagentaCheckerAndRasterisedOnce) {
     Offscreen screen;
     ASSERT_TRUE(screen.window);

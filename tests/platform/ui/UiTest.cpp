@@ -1,4 +1,5 @@
 #include "platform/app/Harness.h"
+#include "platform/i18n/Localization.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,37 @@ TEST(UiModule, DrawsTheCanvasesInPlayAsTheyComeAndGo) {
     harness.Step();
     EXPECT_EQ(drawn(), (Names{"UI/A"}));
     EXPECT_EQ(module.Canvases(), (std::vector<Canvas*>{first}));
+}
+
+// A term's text is kept between frames; it must still follow every change that alters it.
+TEST(Text, ShowsItsTermAnewWhenTheTermItsArgumentsOrTheLanguageChange) {
+    Harness harness;
+    std::string before = Localization::CurrentLanguage();
+    Localization::SetTermsForTest("Plain", {{"T/Coins", "{0} coins"}, {"T/Hi", "hello"}});
+    Localization::SetTermsForTest("Loud", {{"T/Coins", "{0} COINS"}, {"T/Hi", "HELLO"}});
+    Localization::SetLanguage("Plain");
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    Text* label = ui::MakeText(canvas->transform(), "label", "T/Coins", {0, 0}, {500, 100}, 40.f);
+    label->args = {"3"};
+    auto shown = [&] {
+        RecordingGraphics g;
+        harness.engine().Module<UiModule>().Draw(g);
+        return g.drawn.at(0);
+    };
+    EXPECT_EQ(shown(), "text:3 coins");
+    EXPECT_EQ(shown(), "text:3 coins");
+    label->args = {"4"};
+    EXPECT_EQ(shown(), "text:4 coins");
+    Localization::SetLanguage("Loud");
+    EXPECT_EQ(shown(), "text:4 COINS");
+    Localization::SetTermsForTest("Loud", {{"T/Coins", "{0} GOLD"}, {"T/Hi", "HELLO"}});
+    EXPECT_EQ(shown(), "text:4 GOLD");
+    label->SetTerm("T/Hi");
+    EXPECT_EQ(shown(), "text:HELLO");
+    label->SetText("plain words");
+    EXPECT_EQ(shown(), "text:plain words");
+    auto loaded = Localization::Languages();
+    if (std::find(loaded.begin(), loaded.end(), before) != loaded.end()) Localization::SetLanguage(before);
 }
 
 TEST(ScrollRect, DraggingScrollsTheContentWithinItsRangeAndCancelsAPress) {
