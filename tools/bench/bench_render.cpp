@@ -16,6 +16,7 @@
 #include "platform/render/ArtCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/SdlGraphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -158,12 +159,14 @@ void BM_StageFrame(benchmark::State& state) {
     BuildStage();
     for (int i = 0; i < 10; ++i) engine.Step(1.f / 60.f);  // rasterise and settle the art
     long allocations = g_allocations.load();
+    int uploads = window->graphics().stats().artUploads + window->graphics().stats().textUploads;
     long frames = 0;
     for (auto _ : state) {
         engine.Step(1.f / 60.f);
         ++frames;
     }
     state.counters["allocs/frame"] = double(g_allocations.load() - allocations) / double(std::max(1L, frames));
+    state.counters["uploads/frame"] = double(window->graphics().stats().artUploads + window->graphics().stats().textUploads - uploads) / double(std::max(1L, frames));
     window->Detach(engine);
 }
 BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
@@ -209,6 +212,14 @@ void BM_GalleryFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = double(g_allocations.load() - allocations) / double(std::max(1L, frames));
+    // Drawing alone (no updates), to tell the scene's own allocations from the renderer's.
+    auto& render = engine.Module<RenderModule>();
+    long drawAllocations = g_allocations.load();
+    for (int i = 0; i < 60; ++i) {
+        window->BeginFrame();
+        render.RenderFrame(window->graphics());
+    }
+    state.counters["draw allocs/frame"] = double(g_allocations.load() - drawAllocations) / 60.0;
     window->Detach(engine);
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
