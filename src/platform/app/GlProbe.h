@@ -7,8 +7,18 @@
 // process (forked before this process has touched the display) that answers through a pipe.
 #include <optional>
 #include <string>
+#include <string_view>
+
+struct SDL_Renderer;
 
 namespace platform {
+
+// Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU
+// (Mesa's llvmpipe, softpipe, swrast).
+bool IsCpuOnlyGl(std::string_view glRenderer);
+
+// GL_RENDERER of an SDL renderer's OpenGL context; "" when it is not an OpenGL renderer.
+std::string CurrentGlRenderer(SDL_Renderer* renderer);
 
 // The renderer string, "" when the display has no OpenGL, nullopt when the child could not be
 // asked (no fork, no answer within `timeoutMs`). Call before SDL's video is started here.

@@ -17,7 +17,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -109,31 +108,6 @@ bool Window::OpenWindow(int w, int h) {
     return window_ != nullptr;
 }
 
-bool Window::IsCpuOnlyGl(std::string_view glRenderer) {
-    std::string name(glRenderer);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
-        if (name.find(cpu) != std::string::npos) return true;
-    return false;
-}
-
-namespace {
-
-// GL_RENDERER of the renderer's OpenGL context ("" when it is not an OpenGL renderer). SDL makes
-// the context current when it creates the renderer, so glGetString can be called straight away.
-std::string GlRendererOf(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
-        return {};
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-}  // namespace
-
 // The accelerated renderer unless told otherwise or its OpenGL runs on the CPU; the software
 // renderer then, and also when no accelerated one can be made.
 bool Window::CreateWindowRenderer() {
@@ -147,7 +121,7 @@ bool Window::CreateWindowRenderer() {
         Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!renderer_) Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
-        std::string gl = renderer_ ? GlRendererOf(renderer_) : "";
+        std::string gl = renderer_ ? CurrentGlRenderer(renderer_) : "";
         // The probe could not tell (or the display answered differently): the same check, now
         // that OpenGL is loaded anyway.
         if (renderer_ && choice == RendererChoice::Automatic && IsCpuOnlyGl(gl)) {

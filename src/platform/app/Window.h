@@ -30,7 +30,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -92,9 +91,6 @@ public:
     const std::string& rendererName() const { return rendererName_; }
     // Frames per second Present holds the window to (0: none, vsync paces it).
     int frameCap() const { return frameCap_; }
-
-    // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU.
-    static bool IsCpuOnlyGl(std::string_view glRenderer);
 
     std::function<void()> onClose;             // the window was asked to close
     std::function<void(bool)> onMinimize;      // true: minimised; false: restored

@@ -1,4 +1,4 @@
-#include "platform/app/Window.h"
+#include "platform/app/GlProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 using namespace platform;
 
 // GL_RENDERER strings as Mesa and real drivers report them: only CPU rasterisers count.
-TEST(Window, KnowsAnOpenGlThatDrawsOnTheCpu) {
+TEST(GlProbe, KnowsAnOpenGlThatDrawsOnTheCpu) {
     struct Case {
         std::string glRenderer;
         bool cpu;
@@ -23,5 +23,5 @@ TEST(Window, KnowsAnOpenGlThatDrawsOnTheCpu) {
         {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Window::IsCpuOnlyGl(c.glRenderer), c.cpu) << c.glRenderer;
+    for (const auto& c : cases) EXPECT_EQ(IsCpuOnlyGl(c.glRenderer), c.cpu) << c.glRenderer;
 }
