@@ -46,12 +46,16 @@ platform::Routine LoadingController::LoadingProcess(std::string name, platform::
     }
     if (!load) co_return;  // nothing to open; the progress is saved and the log says why
     load->allowSceneActivation = false;
+    float shown = 0.f;
     while (!load->isDone) {
-        if (loadingBar) loadingBar->fillAmount = std::min(load->progress + kBarHead, 1.f);
-        if (load->progress >= kReady) {
+        float bar = std::min(load->progress + kBarHead, 1.f);
+        if (minimumTime > 0.f) bar = std::min(bar, kBarHead + (1.f - kBarHead) * std::min(shown / minimumTime, 1.f));
+        if (loadingBar) loadingBar->fillAmount = bar;
+        if (load->progress >= kReady && shown >= minimumTime) {
             load->allowSceneActivation = true;
             co_return;
         }
         co_await platform::NextFrame();
+        shown += platform::Time::unscaledDeltaTime;
     }
 }

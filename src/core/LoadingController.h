@@ -6,6 +6,10 @@
 // "ready, waiting to be shown", and the bar shows that plus 0.1: never empty, full when the scene
 // is ready. There is no time-out; the target scene replaces this one once it is allowed in.
 //
+// With a `minimumTime`, the scene is let in no sooner than that many seconds (real time) after the
+// load began, and the bar fills evenly over that time, never ahead of the load: a tip on the
+// screen can be read, and the bar still shows full only when the scene is ready.
+//
 // The click that greets the scene is played by whoever builds it (the scene's builder), since the
 // sound belongs to the services.
 #include "platform/scene/Component.h"
@@ -23,6 +27,7 @@ public:
 
     platform::Ref<platform::Image> clipBar;  // configured: a filled image
     int type = 0;                            // configured, not used
+    float minimumTime = 0.f;                 // configured: least seconds on screen (0: none)
 
     void Start() override;
     // Starts loading the scene that indexLoading names.

@@ -1,6 +1,8 @@
 #pragma once
-// The title screen of the start-up scene, built on its canvas when it is created: the background,
-// the logo and the big start button, which hands the press to LoadDataStartGame.
+// The title screen of the start-up scene, built under its object when it is created (the scene
+// puts it in the safe-area panel of a full-screen canvas that has the background already): two
+// clouds drifting over the sky, the logo and the big start button, breathing gently, which hands
+// the press to LoadDataStartGame.
 //
 // Two troubles change it, each said once, on this screen:
 //   - data tables that did not load: a red panel naming the file, line and column takes the start

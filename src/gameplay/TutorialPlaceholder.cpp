@@ -9,10 +9,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Pause.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/ScreenCanvas.h"
 
 namespace {
 
@@ -21,11 +23,9 @@ namespace ui = platform::ui;
 void BuildTutorialPlaceholder() {
     platform::Pause::ReleaseAll();  // the scene opens running, whatever halted the one before
     GameManager::isMSGamePlay = true;  // the tutorial is a stage: the menu music is muted
-    platform::Transform& root = ui::MakeCanvas("Canvas")->transform();
-    auto* background = ui::MakeImage(root, "Background", "UIGamePlay/BgGP_Forest", {}, {});
-    background->gameObject().GetComponent<platform::RectTransform>()->SetStretch();
-    background->raycastTarget = false;
-    ui::MakeText(root, "Title", "UIText/Title_Tutorial", {0.f, 640.f}, {900.f, 160.f}, 80.f);
+    platform::Transform& root = *ScreenCanvas::Make("Canvas", "UIGamePlay/BgGP_Forest").safe;
+    auto* title = ui::MakeText(root, "Title", "UIText/Title_Tutorial", {}, {900.f, 160.f}, 80.f);
+    title->gameObject().GetComponent<platform::RectTransform>()->SetAnchor({0.5f, 1.f}, {0.f, -240.f}, {900.f, 160.f});
     auto finish = [](int indexLoading) {
         if (GameManager::tutorial < GameManager::kTutorialMenuHeroes) GameManager::tutorial = GameManager::kTutorialMenuHeroes;
         GameManager::indexMain = 1;
@@ -34,10 +34,12 @@ void BuildTutorialPlaceholder() {
         GameManager::indexLoading = indexLoading;
         platform::SceneManager::LoadScene("Loading");
     };
-    ui::MakeButton(root, "OnclickCloseTut", "UI/ButtonStart", {0.f, -420.f}, {560.f, 186.f}, [finish] { finish(1); },
-                   "UIText/Battle", 72.f);
-    ui::MakeButton(root, "OnclickBack", "UI/Button", {0.f, -660.f}, {480.f, 168.f}, [finish] { finish(0); },
-                   "UIText/Back", 64.f);
+    platform::Button* next = ui::MakeButton(root, "OnclickCloseTut", "UI/ButtonStart", {}, {560.f, 186.f},
+                                            [finish] { finish(1); }, "UIText/Battle", 72.f);
+    next->GetComponent<platform::RectTransform>()->SetAnchor({0.5f, 0.281f}, {}, {560.f, 186.f});
+    platform::Button* back = ui::MakeButton(root, "OnclickBack", "UI/Button", {}, {480.f, 168.f},
+                                            [finish] { finish(0); }, "UIText/Back", 64.f);
+    back->GetComponent<platform::RectTransform>()->SetAnchor({0.5f, 0.156f}, {}, {480.f, 168.f});
 }
 
 const bool registered = [] {

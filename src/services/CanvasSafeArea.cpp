@@ -90,9 +90,10 @@ void CanvasSafeArea::ApplySafeArea() {
                                                          gameObject().name));
         return;
     }
-    // The canvas's picture in screen pixels, turned to the safe area's origin (bottom left, y up).
+    // The canvas in screen pixels (the whole screen), turned to the safe area's origin (bottom
+    // left, y up).
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    RectF picture = rectTransform ? rectTransform->CanvasRect() : RectF{0.f, 0.f, Canvas::kReference.x, Canvas::kReference.y};
+    RectF picture = rectTransform ? rectTransform->CanvasRect() : Canvas::Rect(screen);
     RectF pixels = Canvas::ToScreen(picture, screen);
     float left = pixels.x, bottom = screen.y - (pixels.y + pixels.h), W = pixels.w, H = pixels.h;
     if (W <= 0.f || H <= 0.f) return;  // no picture to fit into; the last fit stays

@@ -8,9 +8,7 @@
 // the whole window, so the fit cannot change).
 //
 // The panel is `safeAreaTransform`, a direct child of the canvas; its anchors are set to the safe
-// area as fractions of the canvas's picture. The canvas is the 1080 × 1920 picture fitted into the
-// screen, so a safe-area edge that lies in a letterbox band outside the picture leaves the panel at
-// that edge of the picture.
+// area as fractions of the canvas, which covers the whole screen.
 #include "platform/device/Screen.h"
 #include "platform/scene/Component.h"
 

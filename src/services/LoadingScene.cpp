@@ -3,13 +3,13 @@
 #include "core/LoadingController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/util/Random.h"
 #include "services/AudioController.h"
+#include "services/ScreenCanvas.h"
 
 #include <string>
 
@@ -37,12 +37,9 @@ const bool registered = [] {
 }  // namespace
 
 void LoadingScene::Build() {
-    platform::Canvas* canvas = ui::MakeCanvas("Canvas");
-    platform::Transform& root = canvas->transform();
-    Image* background = ui::MakeImage(root, "Background", "UI/TitleBackground", {}, {});
-    background->gameObject().GetComponent<RectTransform>()->SetStretch();
-    background->color = platform::Color::Hex(0x8a8a9a);  // dimmed: the screen is a pause between two others
-    background->raycastTarget = false;
+    ScreenCanvas screen = ScreenCanvas::Make("Canvas", "UI/TitleBackground");
+    screen.background->color = platform::Color::Hex(0x8a8a9a);  // dimmed: the screen is a pause between two others
+    platform::Transform& root = *screen.safe;
 
     ui::MakeText(root, "Title", "UIText/Loading", kTitleAt, kTitleSize, kTitleFont);
     ui::MakeImage(root, "ProgressBarBg", "UI/ProgressBarBg", kBarAt, kBarSize)->raycastTarget = false;
@@ -56,5 +53,6 @@ void LoadingScene::Build() {
 
     auto* loading = platform::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
     loading->clipBar = fill;
+    loading->minimumTime = kMinimumTime;
     if (AudioController* audio = AudioController::Instance()) audio->SoundButtonAll();
 }

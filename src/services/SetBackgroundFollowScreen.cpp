@@ -1,10 +1,13 @@
 #include "services/SetBackgroundFollowScreen.h"
 
 #include "platform/device/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -44,16 +47,44 @@ Vector2 SetBackgroundFollowScreen::SizeForScreen(int width, int height) {
     return {kDefaultWidth, kDefaultHeight};
 }
 
-void SetBackgroundFollowScreen::Awake() {
+float SetBackgroundFollowScreen::CoverScale(Vector2 size, int width, int height) {
+    if (size.x <= 0.f || size.y <= 0.f || width <= 0 || height <= 0) return 1.f;
+    RectF canvas = Canvas::Rect({static_cast<float>(width), static_cast<float>(height)});
+    return std::max({1.f, canvas.w / size.x, canvas.h / size.y});
+}
+
+void SetBackgroundFollowScreen::Awake() { Fit(); }
+
+SetBackgroundFollowScreen* SetBackgroundFollowScreen::Follow(RectTransform& background) {
+    background.SetCentered({}, {kDefaultWidth, kDefaultHeight});
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();  // Bg is a configured value: set before Awake
+    auto* follow = background.gameObject().AddComponent<SetBackgroundFollowScreen>();
+    follow->Bg = &background;
+    engine.EndBuild();
+    return follow;
+}
+
+void SetBackgroundFollowScreen::Update() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+}
+
+void SetBackgroundFollowScreen::Fit() {
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
     widthImg = kDefaultWidth;
     heightImg = kDefaultHeight;
-    Vector2 size = SizeForScreen(Screen::width(), Screen::height());
+    Vector2 size = SizeForScreen(fittedWidth_, fittedHeight_);
     widthImg = size.x;
     heightImg = size.y;
     if (!Bg) {
-        Log::Warning("SetBackgroundFollowScreen on '{}' has no background rectangle (set Bg in its template); "
-                     "nothing is resized", gameObject().name);
+        if (!warned_)
+            Log::Warning("SetBackgroundFollowScreen on '{}' has no background rectangle (set Bg in its template); "
+                         "nothing is resized", gameObject().name);
+        warned_ = true;
         return;
     }
     Bg->sizeDelta = {widthImg, heightImg};
+    float cover = CoverScale(size, fittedWidth_, fittedHeight_);
+    Bg->transform().localScale = {cover, cover, 1.f};
 }

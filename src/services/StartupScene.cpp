@@ -6,10 +6,9 @@
 #include "core/TitleScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiFactory.h"
 #include "services/App.h"
 #include "services/AudioController.h"
+#include "services/ScreenCanvas.h"
 
 using platform::GameObject;
 
@@ -29,6 +28,6 @@ void StartupScene::Build() {
     auto* loadData = GameObject::Create("LoadDataStartGame")->AddComponent<LoadDataStartGame>();
     GameObject::Create("AudioController")->AddComponent<AudioController>();
 
-    platform::Canvas* canvas = platform::ui::MakeCanvas("Canvas");
-    canvas->AddComponent<TitleScreen>()->loadData = loadData;
+    ScreenCanvas screen = ScreenCanvas::Make("Canvas", "UI/TitleBackground");
+    screen.safe->gameObject().AddComponent<TitleScreen>()->loadData = loadData;
 }

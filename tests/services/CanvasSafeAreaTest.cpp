@@ -59,11 +59,14 @@ TEST(CanvasSafeArea, FitsThePanelToTheSafeAreaAsFractionsOfTheCanvasPicture) {
         {"notch over the picture",
          {.width = 1080, .height = 1920, .safeArea = PixelRect{0.f, 0.f, 1080.f, 1820.f}, .deviceType = DeviceType::Phone},
          {0.f, 0.f}, {1.f, 1820.f / 1920.f}},
-        // The 1920-high picture sits 210 px above the bottom: the bar lies in the band below it,
-        // the notch reaches 90 px into it.
-        {"notch past the letterbox band",
+        // The canvas is the whole 2340-high screen: the bar and the notch are cut off at its
+        // edges, not at a letterboxed 9:16 picture inside it.
+        {"notch and bar of a tall phone",
          {.width = 1080, .height = 2340, .safeArea = kNotchedPhone, .deviceType = DeviceType::Phone},
-         {0.f, 0.f}, {1.f, 1830.f / 1920.f}},
+         {0.f, 100.f / 2340.f}, {1.f, 2040.f / 2340.f}},
+        {"notch of a landscape phone, on the left",
+         {.width = 2340, .height = 1080, .safeArea = PixelRect{120.f, 0.f, 2220.f, 1080.f}, .deviceType = DeviceType::Phone},
+         {120.f / 2340.f, 0.f}, {1.f, 1.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +91,7 @@ TEST(CanvasSafeArea, ASafeAreaChangeOnAPhoneRefitsEveryHelperOnceEach) {
     harness.Step(5);
     EXPECT_EQ(menu->refits, 2);
     EXPECT_EQ(toast->refits, 2);
-    ExpectAnchors(*toast, {0.f, 0.f}, {1.f, 1830.f / 1920.f});
+    ExpectAnchors(*toast, {0.f, 100.f / 2340.f}, {1.f, 2040.f / 2340.f});
     EXPECT_EQ(CanvasSafeArea::lastSafeArea, kNotchedPhone);
 }
 

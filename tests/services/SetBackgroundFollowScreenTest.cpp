@@ -4,6 +4,7 @@
 
 #include "platform/app/Harness.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/util/Log.h"
 
@@ -60,4 +61,40 @@ TEST(SetBackgroundFollowScreen, SizesItsBackgroundWhenCreatedOrSaysWhyNot) {
     GameObject::Create("Bare")->AddComponent<SetBackgroundFollowScreen>();
     EXPECT_TRUE(Log::CapturedContains("no background rectangle"));
     Log::StopCapture();
+}
+
+// The table's size already covers every portrait canvas it was made for; a landscape window or a
+// very long phone needs the picture scaled up, evenly, and a resized window is refitted.
+TEST(SetBackgroundFollowScreen, CoversTheWholeCanvasAtEveryShapeAndAfterAResize) {
+    struct Case {
+        int width, height;
+        Vector2 size;
+        float scale;
+    };
+    const Case cases[] = {
+        {540, 960, {1100.f, 1950.f}, 1.f},
+        {540, 1170, {1440.f, 2550.f}, 1.f},
+        {400, 900, {1440.f, 2550.f}, 1.f},
+        {800, 600, {1100.f, 1950.f}, 1920.f / 1100.f},   // a 1920 × 1440 canvas
+        {1080, 2592, {1440.f, 2550.f}, 2592.f / 2550.f},  // 2.4:1, longer than the tallest picture
+    };
+    Harness harness;
+    GameObject* object = GameObject::Create("Background");
+    auto* bg = object->AddComponent<RectTransform>();
+    Engine::Current().BeginBuild();
+    auto* follow = object->AddComponent<SetBackgroundFollowScreen>();
+    follow->Bg = bg;
+    Engine::Current().EndBuild();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        ScreenScope screen({.width = c.width, .height = c.height});
+        harness.Step();
+        EXPECT_EQ(bg->sizeDelta, c.size);
+        EXPECT_NEAR(object->transform().localScale.x, c.scale, 1e-4f);
+        RectF covered = bg->CanvasRect(), canvas = Canvas::Rect();
+        EXPECT_LE(covered.x, canvas.x + 0.01f);
+        EXPECT_LE(covered.y, canvas.y + 0.01f);
+        EXPECT_GE(covered.x + covered.w, canvas.x + canvas.w - 0.01f);
+        EXPECT_GE(covered.y + covered.h, canvas.y + canvas.h - 0.01f);
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/SetDataHeroes.h"
 #include "gameplay/heroes/ButtonMoveController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/hud/StageView.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
@@ -19,10 +20,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/util/Log.h"
 #include "services/AudioController.h"
+#include "services/ScreenCanvas.h"
 
 #include <fmt/format.h>
 
@@ -34,17 +37,19 @@ namespace {
 
 constexpr float kCameraDepth = -10.f;
 
-// HUD layout in canvas units (1080 × 1920, origin at the centre, y up).
-constexpr Vector2 kTopBar{0.f, 870.f};
-constexpr Vector2 kTopBarSize{1080.f, 180.f};
-constexpr Vector2 kCounterBox{-330.f, 880.f};
+// HUD layout in canvas units, in the safe area: the bar across its top, the hero counter at its
+// top left and the pause button at its top right.
+constexpr float kTopBarHeight = 180.f;
+constexpr float kHudRow = -80.f;  // the row's centre, from the top edge
+constexpr Vector2 kCounterBox{210.f, kHudRow};
 constexpr Vector2 kCounterBoxSize{300.f, 90.f};
-constexpr Vector2 kCounterIcon{-440.f, 880.f};
+constexpr Vector2 kCounterIcon{100.f, kHudRow};
 constexpr Vector2 kCounterIconSize{84.f, 84.f};
-constexpr Vector2 kCounterText{-300.f, 880.f};
+constexpr Vector2 kCounterText{240.f, kHudRow};
 constexpr Vector2 kCounterTextSize{200.f, 80.f};
-constexpr Vector2 kPauseButton{440.f, 880.f};
+constexpr Vector2 kPauseButton{-100.f, kHudRow};
 constexpr Vector2 kPauseButtonSize{140.f, 140.f};
+constexpr float kTopBarCorner = 60.f;  // the bar's rounded ends keep their shape when it stretches
 
 // The arrow buttons: offsets from the pad's centre (one button apart) and the art's turn.
 constexpr float kArrowStep = GamePlayScene::kArrowButtonSize;
@@ -89,8 +94,9 @@ void GamePlayScene::Build() {
     eye->transform().localPosition = {0.f, 0.f, kCameraDepth};
     eye->AddComponent<platform::Camera>();
     auto* follow = eye->AddComponent<platform::CameraFollow>();
-    follow->useBounds = true;
-    follow->bounds = {-kMapHalf, -kMapHalf, 2.f * kMapHalf, 2.f * kMapHalf};
+    auto* view = eye->AddComponent<StageView>();
+    view->camera = eye->GetComponent<platform::Camera>();
+    view->follow = follow;
 
     GameObject* pointBG = GameObject::Create("pointBG");
     platform::Resources::Instantiate(MapOfStage(GameManager::stage), &pointBG->transform());
@@ -101,7 +107,7 @@ void GamePlayScene::Build() {
     stage->AddComponent<SetDataHeroes>();
     auto* swipe = stage->AddComponent<SwipeHeroes>();
     swipe->_cam = follow;
-    BuildHud(*swipe, *hud);
+    BuildHud(*swipe, *hud, *view);
 }
 
 void GamePlayScene::BuildWalls(platform::Transform& parent) {
@@ -130,20 +136,47 @@ void GamePlayScene::BuildWalls(platform::Transform& parent) {
     }
 }
 
-void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud) {
-    platform::Transform& root = ui::MakeCanvas("CanvasGamePlay")->transform();
+void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& view) {
+    ScreenCanvas screen = ScreenCanvas::Make("CanvasGamePlay", "");
+    platform::Transform& root = *screen.safe;
+    // Places a widget's centre at `at` from the safe area's top left corner.
+    auto anchorTopLeft = [](platform::Component* widget, Vector2 at, Vector2 size) {
+        auto* rect = widget->gameObject().GetComponent<platform::RectTransform>();
+        rect->SetAnchor({0.f, 1.f}, at, size);
+        rect->pivot = {0.5f, 0.5f};
+    };
 
-    ui::MakeImage(root, "HudBar", "UIGamePlay/HudBar", kTopBar, kTopBarSize)->raycastTarget = false;
-    ui::MakeImage(root, "CounterBox", "UIGamePlay/CounterBox", kCounterBox, kCounterBoxSize)->raycastTarget = false;
-    ui::MakeImage(root, "IconHero", "UIGamePlay/IconHero", kCounterIcon, kCounterIconSize)->raycastTarget = false;
-    platform::Text* counter = ui::MakeText(root, "textTotalHero", "", kCounterText, kCounterTextSize, 52.f, false);
+    platform::Image* bar = ui::MakeImage(root, "HudBar", "UIGamePlay/HudBar", {}, {});
+    bar->raycastTarget = false;
+    bar->type = platform::ImageType::Sliced;
+    bar->sliceBorder = kTopBarCorner;
+    auto* barRect = bar->gameObject().GetComponent<platform::RectTransform>();
+    barRect->anchorMin = {0.f, 1.f};
+    barRect->anchorMax = {1.f, 1.f};
+    barRect->pivot = {0.5f, 1.f};
+    barRect->anchoredPosition = {};
+    barRect->sizeDelta = {0.f, kTopBarHeight};
+    view.hudBar = barRect;
+
+    platform::Image* box = ui::MakeImage(root, "CounterBox", "UIGamePlay/CounterBox", {}, kCounterBoxSize);
+    box->raycastTarget = false;
+    anchorTopLeft(box, kCounterBox, kCounterBoxSize);
+    platform::Image* icon = ui::MakeImage(root, "IconHero", "UIGamePlay/IconHero", {}, kCounterIconSize);
+    icon->raycastTarget = false;
+    anchorTopLeft(icon, kCounterIcon, kCounterIconSize);
+    platform::Text* counter = ui::MakeText(root, "textTotalHero", "", {}, kCounterTextSize, 52.f, false);
+    anchorTopLeft(counter, kCounterText, kCounterTextSize);
     hud.textTotalHero = counter;
 
-    platform::Button* pause = ui::MakeButton(root, "OnclickPause", UIGamePlay::kPauseArt, kPauseButton,
-                                             kPauseButtonSize, hud, &UIGamePlay::OnclickPause);
+    platform::Button* pause = ui::MakeButton(root, "OnclickPause", UIGamePlay::kPauseArt, {}, kPauseButtonSize, hud,
+                                             &UIGamePlay::OnclickPause);
+    auto* pauseRect = pause->gameObject().GetComponent<platform::RectTransform>();
+    pauseRect->SetAnchor({1.f, 1.f}, kPauseButton, kPauseButtonSize);
+    pauseRect->pivot = {0.5f, 0.5f};
     hud.imagePause = pause->gameObject().GetComponent<platform::Image>();
 
-    GameObject* pad = ui::MakeRect(root, "ArrowPad", kArrowPadCentre, {3.f * kArrowButtonSize, 3.f * kArrowButtonSize});
+    GameObject* pad = ui::MakeRect(root, "ArrowPad", {}, {3.f * kArrowButtonSize, 3.f * kArrowButtonSize});
+    view.arrowPad = pad->GetComponent<platform::RectTransform>();
     for (int id = 0; id < static_cast<int>(std::size(kArrows)); ++id) {
         platform::Image* arrow = ui::MakeImage(pad->transform(), ArrowButtonName(id), "UI/ArrowButton",
                                                kArrows[id].offset, {kArrowButtonSize, kArrowButtonSize});
@@ -153,5 +186,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud) {
         button->swipeHeroes = &swipe;
     }
 
-    hud.pointMid = ui::MakeStretch(root, "pointMid");
+    // The stage's screens (the lose dim and the panels to come) cover the whole window, not only
+    // its safe area: they hang from the canvas itself.
+    hud.pointMid = ui::MakeStretch(screen.canvas->transform(), "pointMid");
 }

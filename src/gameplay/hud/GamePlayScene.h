@@ -5,8 +5,8 @@
 //
 // World layout: the map is 26 × 26 units centred on the origin; the walls' inner faces are at
 // x = ±11 and y = ±11, so the play field is |x|, |y| ≤ 11 and a leader (a circle of radius 0.5)
-// touching a wall stands 10.5 from the centre. The camera shows 23 units of height and stays
-// inside the map.
+// touching a wall stands 10.5 from the centre. StageView fits the camera and the arrow pad to the
+// screen so that every wall shows when the chain is near it.
 #include "platform/math/Vector2.h"
 
 #include <string>
@@ -15,6 +15,7 @@ namespace platform {
 class Transform;
 }
 
+class StageView;
 class SwipeHeroes;
 class UIGamePlay;
 
@@ -24,10 +25,9 @@ public:
     static constexpr float kMapHalf = 13.f;    // half the map's side
     static constexpr float kFieldHalf = 11.f;  // where the walls' inner faces are
     static constexpr float kWallThickness = 4.f;
-    // The arrow pad sits in the lower right corner, under a right thumb: down there it hides as
-    // little of the field as it can, also when the camera stands at the near wall.
-    static constexpr float kArrowButtonSize = 140.f;  // reference pixels
-    static constexpr platform::Vector2 kArrowPadCentre{330.f, -740.f};  // canvas units from the centre
+    // The arrow pad sits in the lower right corner of the safe area, under a right thumb, clear of
+    // the walls (StageView places it).
+    static constexpr float kArrowButtonSize = 140.f;  // canvas units
 
     // Builds the scene (the registered builder of "GamePlay").
     static void Build();
@@ -41,5 +41,5 @@ private:
     // the tables, the stored progress and the records are prepared here the same way.
     static void PrepareData();
     static void BuildWalls(platform::Transform& parent);
-    static void BuildHud(SwipeHeroes& swipe, UIGamePlay& hud);
+    static void BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& view);
 };

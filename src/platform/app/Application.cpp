@@ -165,6 +165,14 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             return true;
         };
 
+        script.resize = [&window](int width, int height, std::string& why) {
+            if (!window || !window->Resize(width, height)) {
+                why = "only a real window can be resized (not headless or offscreen)";
+                return false;
+            }
+            return true;
+        };
+
         const float fixedStep = 1.f / 60.f;
         auto last = std::chrono::steady_clock::now();
         long frames = 0;

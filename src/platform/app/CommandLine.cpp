@@ -51,6 +51,7 @@ Script lines (one action per line, '#' starts a comment):
   swipe DIR            Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight
   key NAME             press a key: Up, Down, Left, Right, Space, Return, Escape, P
   screenshot FILE      save a PNG now (needs a window or --offscreen)
+  resize WxH           resize the window (not offscreen), as a player dragging its edge
   expect-scene NAME    fail unless NAME is the active scene
   quit                 end the run
 An error in a script names its line and makes the run exit non-zero.

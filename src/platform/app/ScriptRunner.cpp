@@ -7,6 +7,7 @@
 #include "platform/ui/ScriptClickable.h"
 #include "platform/util/Log.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 #include <fstream>
@@ -94,6 +95,12 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& fileName, s
             if (!wantArgs(1) || !Input::KeyFromName(a.args[0])) return fail("'key' wants a key name such as Up, Left, Space, Escape, P");
         } else if (a.verb == "screenshot" || a.verb == "expect-scene") {
             if (!wantArgs(1)) return fail(fmt::format("'{}' wants one argument", a.verb));
+        } else if (a.verb == "resize") {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (!wantArgs(1) || std::sscanf(a.args[0].c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w <= 0 || h <= 0)
+                return fail("'resize' wants a window size such as 800x600");
+            a.point = {static_cast<float>(w), static_cast<float>(h)};
         } else if (a.verb == "quit") {
             if (!wantArgs(0)) return fail("'quit' takes no argument");
         } else {
@@ -166,6 +173,10 @@ bool ScriptRunner::Run(const Action& a) {
     } else if (a.verb == "screenshot") {
         std::string why = "no window to take it from (run with a window or --offscreen)";
         if (!screenshot || !screenshot(a.args[0], why)) return Fail(a, fmt::format("screenshot '{}' failed: {}", a.args[0], why));
+    } else if (a.verb == "resize") {
+        std::string why = "no window to resize";
+        if (!resize || !resize(static_cast<int>(a.point.x), static_cast<int>(a.point.y), why))
+            return Fail(a, fmt::format("resize to {} failed: {}", a.args[0], why));
     } else if (a.verb == "expect-scene") {
         const std::string& active = Engine::Current().activeSceneName();
         if (active != a.args[0]) return Fail(a, fmt::format("expected scene '{}', but '{}' is active", a.args[0], active));

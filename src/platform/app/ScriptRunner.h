@@ -35,6 +35,8 @@ public:
 
     // Taking a screenshot needs the window; the app provides it (returns false with a reason).
     std::function<bool(const std::string& path, std::string& why)> screenshot;
+    // Resizing the window likewise (width and height in pixels).
+    std::function<bool(int width, int height, std::string& why)> resize;
 
 private:
     bool Run(const Action& a);

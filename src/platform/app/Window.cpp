@@ -234,13 +234,23 @@ void Window::BeginFrame() {
 }
 
 void Window::Present() {
-    if (target_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-    } else if (softwareWindow_) {
-        SDL_RenderPresent(renderer_);
+    // A frame that still lacks some of its pictures (new art waiting for its turn to be
+    // rasterised) is not shown: the window keeps the last whole frame a little longer, so a new
+    // screen appears complete instead of filling in piece by piece. Never for long, so that art
+    // that cannot keep up (an overfull screen) still shows.
+    bool incomplete = graphics_ && graphics_->artDeferred() > 0;
+    if (incomplete && heldFrames_ < kMaxHeldFrames) {
+        ++heldFrames_;
+    } else {
+        heldFrames_ = 0;
+        if (target_) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+        } else if (softwareWindow_) {
+            SDL_RenderPresent(renderer_);
+        }
     }
     // Offscreen, the frame is already in the surface; nothing to show.
     if (frameCap_ > 0) {
@@ -307,6 +317,12 @@ bool Window::Screenshot(const std::filesystem::path& path) {
     }
     Log::Info("screenshot saved to {}", path.string());
     return true;
+}
+
+bool Window::Resize(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return false;
+    SDL_SetWindowSize(window_, width, height);
+    return MakeTarget();
 }
 
 void Window::SetFullscreen(bool fullscreen) {

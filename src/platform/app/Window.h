@@ -77,6 +77,8 @@ public:
     // The last frame's pixels (empty, logged, when they cannot be read).
     RgbaImage ReadPixels();
 
+    // Resizes a real window to this many points (false offscreen, where the frame keeps its size).
+    bool Resize(int width, int height);
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
@@ -126,6 +128,8 @@ private:
     std::optional<std::string> probedGl_;  // the display's GL_RENDERER, asked in a child process
     bool cpuGl_ = false;                  // an OpenGL renderer that rasterises on the CPU
     static constexpr int kDefaultRefresh = 60;  // when the display does not say
+    int heldFrames_ = 0;                 // frames in a row not shown because their art was incomplete
+    static constexpr int kMaxHeldFrames = 30;
 };
 
 }  // namespace platform

@@ -82,6 +82,7 @@ void SdlGraphics::SetArtCache(ArtCache& art) {
 void SdlGraphics::BeginFrame() {
     ++frame_;
     rasterMsThisFrame_ = 0.0;
+    artDeferred_ = 0;
     // Sizes seen only in passing (tweens) are forgotten now and then.
     if (sightings_.size() > 4096) std::erase_if(sightings_, [this](const auto& s) { return s.second.lastFrame + 1 < frame_; });
     artTextures_.NextFrame();
@@ -138,7 +139,10 @@ SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& dra
     opaque = false;
     // New art is rasterised within a time budget per frame; what does not fit waits for the next
     // frame (drawn as nothing until then), so a screen full of new art never stalls one frame.
-    if (rasterMsThisFrame_ >= kRasterBudgetMs) return nullptr;
+    if (rasterMsThisFrame_ >= kRasterBudgetMs) {
+        ++artDeferred_;
+        return nullptr;
+    }
     auto started = std::chrono::steady_clock::now();
     RgbaImage image = art_->Rasterize({path, draw.skin, draw.layer, width, height, draw.grey});
     if (mirrored) image.MirrorX();

@@ -65,6 +65,9 @@ public:
         int textUploads = 0;  // text blocks rendered and uploaded
     };
     const Stats& stats() const { return stats_; }
+    // Pictures left out of the frame being drawn because the rasterising budget was spent (they
+    // are drawn in a later frame); a frame with any is incomplete.
+    int artDeferred() const { return artDeferred_; }
     size_t artTextureBytes() const { return artTextures_.bytes(); }
     size_t textTextureBytes() const { return textTextures_.bytes(); }
 
@@ -111,6 +114,7 @@ private:
     std::string artKey_, textKey_;
     static constexpr double kRasterBudgetMs = 12.0;
     double rasterMsThisFrame_ = 0.0;
+    int artDeferred_ = 0;
 };
 
 }  // namespace platform

@@ -1,19 +1,25 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/render/ReferenceFit.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiModule.h"
-
-#include <algorithm>
 
 namespace platform {
 
-float Canvas::ScaleFactor(Vector2 screen) { return std::min(screen.x / kReference.x, screen.y / kReference.y); }
+float Canvas::ScaleFactor(Vector2 screen) { return ReferenceFit::For(screen).scale; }
 
-Vector2 Canvas::Offset(Vector2 screen) {
+Vector2 Canvas::Offset(Vector2 screen) { return ReferenceFit::For(screen).offset; }
+
+RectF Canvas::Rect(Vector2 screen) {
+    if (screen.x <= 0.f || screen.y <= 0.f) return {0.f, 0.f, kReference.x, kReference.y};
     float s = ScaleFactor(screen);
-    return {(screen.x - kReference.x * s) * 0.5f, (screen.y - kReference.y * s) * 0.5f};
+    float w = screen.x / s, h = screen.y / s;
+    return {(kReference.x - w) * 0.5f, (kReference.y - h) * 0.5f, w, h};
 }
+
+RectF Canvas::Rect() { return Rect({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}); }
 
 RectF Canvas::ToScreen(RectF r, Vector2 screen) {
     float s = ScaleFactor(screen);

@@ -38,9 +38,11 @@ Canvas* RectTransform::canvas() const {
 }
 
 RectF RectTransform::LocalRect() const {
-    // The parent's rectangle in its own local space; the canvas root is the reference picture.
-    RectF parent{0.f, 0.f, Canvas::kReference.x, Canvas::kReference.y};
+    // The parent's rectangle in its own local space; under the canvas root it is the canvas, the
+    // whole screen in canvas units (the reference picture lies at 0 … 1080 × 0 … 1920 inside it).
+    RectF parent;
     if (RectTransform* p = parentRect()) parent = p->LocalRect(), parent.x = 0.f, parent.y = 0.f;
+    else parent = Canvas::Rect();
     Vector2 amin{parent.x + parent.w * anchorMin.x, parent.y + parent.h * anchorMin.y};
     Vector2 amax{parent.x + parent.w * anchorMax.x, parent.y + parent.h * anchorMax.y};
     Vector2 size = amax - amin + sizeDelta;

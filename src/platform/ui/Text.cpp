@@ -42,7 +42,9 @@ const std::string& Text::ShownForDraw() {
 void Text::Draw(Graphics& g, RectF r, float alpha) {
     const std::string& shown = ShownForDraw();
     if (shown.empty()) return;
+    // Canvas units to pixels, but never smaller than can be read (the outline keeps its share).
     float s = Canvas::ScaleFactor(g.screenSize());
+    if (fontSize > 0.f && fontSize * s < kMinPixels) s = kMinPixels / fontSize;
     TextStyle style;
     style.size = fontSize * s;
     style.color = color;

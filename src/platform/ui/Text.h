@@ -10,6 +10,11 @@ namespace platform {
 
 class Text : public Graphic {
 public:
+    // The smallest text drawn, in screen pixels: what a desktop window still reads comfortably.
+    // The canvas rule keeps the game's smallest sizes (34 canvas units) at about this on a
+    // landscape window; narrower windows would go below it, and there text is drawn at this size.
+    static constexpr float kMinPixels = 14.f;
+
     Text() { raycastTarget = false; }
 
     std::string text;

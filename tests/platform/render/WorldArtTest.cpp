@@ -53,6 +53,10 @@ const std::vector<SizedArt> kWorldAndInterface = {
     {"UI/HpBarFill", 120, 16},              {"UI/ArrowButton", 200, 200},
     {"UI/ButtonPause", 160, 160},           {"UI/TitleBackground", 1080, 1920},
     {"UI/CoinIcon", 96, 96},                {"UI/GemIcon", 96, 96},
+    {"UI/Cloud", 320, 220},
+    {"UIGamePlay/BgGP_Forest_Beyond", 1040, 160}, {"UIGamePlay/BgGP_Boat_Beyond", 1040, 160},
+    {"UIGamePlay/BgGP_Arena_Beyond", 1040, 160},  {"UIGamePlay/BgGP_Tomb_Beyond", 1040, 160},
+    {"UIGamePlay/BgGP_Palace_Beyond", 1040, 160},
 };
 
 RgbaImage Draw(const std::string& path, int width, int height, const std::string& layer = {}) {
@@ -119,7 +123,8 @@ TEST(WorldArt, MapsAndInterfacePiecesHaveTheSizesTheirLayoutsUse) {
     }
 }
 
-// Every map covers its whole square: the camera may show any part of it up to the outer edge.
+// Every map covers its whole square, and so does the strip beyond its top: the camera may show
+// any part of them up to the outer edge.
 TEST(WorldArt, MapsAreOpaqueToTheirEdges) {
     for (const auto& art : kWorldAndInterface) {
         if (art.path.rfind("UIGamePlay/BgGP_", 0) != 0) continue;

@@ -1,4 +1,5 @@
 #include "platform/app/Harness.h"
+#include "platform/device/Screen.h"
 #include "platform/i18n/Localization.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Engine.h"
@@ -68,20 +69,85 @@ TEST(RectTransform, LaysOutByAnchorsPivotAndScale) {
     ExpectRect(iconRect->CanvasRect(), {750.f, 1845.f, 50.f, 50.f});
 }
 
-TEST(Canvas, FitsTheReferencePictureIntoAnyWindowWithoutStretching) {
+TEST(Canvas, MatchesTheWidthUnlessThatLeavesFewerThan1440UnitsOfHeightAndCoversTheWholeScreen) {
     struct Case {
         Vector2 screen;
         float scale;
-        Vector2 offset;
+        RectF canvas;  // in canvas units, the reference picture at 0 … 1080 × 0 … 1920
     };
-    const Case cases[] = {{{540, 960}, 0.5f, {0, 0}}, {{1080, 1920}, 1.f, {0, 0}}, {{1920, 1080}, 0.5625f, {656.25f, 0}},
-                          {{540, 1200}, 0.5f, {0, 120}}};
+    const Case cases[] = {
+        {{540, 960}, 0.5f, {0, 0, 1080, 1920}},            // the reference shape
+        {{1080, 1920}, 1.f, {0, 0, 1080, 1920}},
+        {{540, 1170}, 0.5f, {0, -210, 1080, 2340}},        // 19.5:9: taller, same width
+        {{1080, 2340}, 1.f, {0, -210, 1080, 2340}},
+        {{400, 900}, 400.f / 1080.f, {0, -255, 1080, 2430}},  // 20:9
+        {{600, 800}, 600.f / 1080.f, {0, 240, 1080, 1440}},   // 3:4: the last shape that matches the width
+        {{800, 600}, 600.f / 1440.f, {-420, 240, 1920, 1440}},  // landscape: 1440 high
+        {{1920, 1080}, 0.75f, {-740, 240, 2560, 1440}},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
         EXPECT_FLOAT_EQ(Canvas::ScaleFactor(c.screen), c.scale);
-        EXPECT_FLOAT_EQ(Canvas::Offset(c.screen).x, c.offset.x);
-        EXPECT_FLOAT_EQ(Canvas::Offset(c.screen).y, c.offset.y);
+        RectF canvas = Canvas::Rect(c.screen);
+        EXPECT_NEAR(canvas.x, c.canvas.x, 0.01f);
+        EXPECT_NEAR(canvas.y, c.canvas.y, 0.01f);
+        EXPECT_NEAR(canvas.w, c.canvas.w, 0.01f);
+        EXPECT_NEAR(canvas.h, c.canvas.h, 0.01f);
+        // The canvas is the screen, edge to edge: nothing is letterboxed.
+        RectF onScreen = Canvas::ToScreen(canvas, c.screen);
+        EXPECT_NEAR(onScreen.x, 0.f, 0.01f);
+        EXPECT_NEAR(onScreen.y, 0.f, 0.01f);
+        EXPECT_NEAR(onScreen.w, c.screen.x, 0.01f);
+        EXPECT_NEAR(onScreen.h, c.screen.y, 0.01f);
     }
     ExpectRect(Canvas::ToScreen({0.f, 1720.f, 1080.f, 200.f}, {540.f, 960.f}), {0.f, 0.f, 540.f, 100.f});
+}
+
+TEST(Canvas, ElementsAnchoredToAnEdgeFollowTheScreenWhenItChanges) {
+    Harness harness;
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    GameObject* bar = GameObject::Create("bar", &canvas->transform());
+    auto* top = bar->AddComponent<RectTransform>();
+    top->SetAnchor({0.5f, 1.f}, {0.f, 0.f}, {1080.f, 180.f});
+    auto* fill = ui::MakeStretch(canvas->transform(), "dim")->GetComponent<RectTransform>();
+    auto* middle = ui::MakeRect(canvas->transform(), "logo", {0.f, 430.f}, {900.f, 360.f})->GetComponent<RectTransform>();
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{540, 960}, Shape{540, 1170}, Shape{800, 600}, Shape{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+        Screen::Override({.width = shape.width, .height = shape.height});
+        Vector2 screen{float(shape.width), float(shape.height)};
+        EXPECT_NEAR(Canvas::ToScreen(top->CanvasRect(), screen).y, 0.f, 0.01f);  // at the top edge
+        RectF dim = Canvas::ToScreen(fill->CanvasRect(), screen);
+        EXPECT_NEAR(dim.x, 0.f, 0.01f);
+        EXPECT_NEAR(dim.y, 0.f, 0.01f);
+        EXPECT_NEAR(dim.w, screen.x, 0.01f);
+        EXPECT_NEAR(dim.h, screen.y, 0.01f);
+        ExpectRect(middle->CanvasRect(), {90.f, 1210.f, 900.f, 360.f});  // keeps its place in the picture
+    }
+    Screen::ResetOverrides();
+}
+
+TEST(Text, IsNeverDrawnSmallerThanItCanBeRead) {
+    struct Sizes : RecordingGraphics {
+        Vector2 screen;
+        std::vector<float> sizes;
+        Vector2 screenSize() const override { return screen; }
+        void DrawText(const std::string&, RectF, const TextStyle& style) override { sizes.push_back(style.size); }
+    };
+    Harness harness;
+    Sizes g;
+    Text* text = ui::MakeText(ui::MakeCanvas("Canvas")->transform(), "tip", "Hello", {}, {800.f, 100.f}, 34.f, false);
+    for (Vector2 screen : {Vector2{1080.f, 1920.f}, Vector2{540.f, 960.f}, Vector2{400.f, 900.f}, Vector2{800.f, 600.f}}) {
+        g.screen = screen;
+        text->Draw(g, {}, 1.f);
+    }
+    ASSERT_EQ(g.sizes.size(), 4u);
+    EXPECT_FLOAT_EQ(g.sizes[0], 34.f);
+    EXPECT_FLOAT_EQ(g.sizes[1], 17.f);
+    EXPECT_FLOAT_EQ(g.sizes[2], Text::kMinPixels);  // 12.6 px by the canvas: raised
+    EXPECT_NEAR(g.sizes[3], 14.17f, 0.01f);          // a landscape window: the canvas rule keeps it readable
 }
 
 class Buttons : public ::testing::Test {

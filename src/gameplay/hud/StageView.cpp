@@ -1,0 +1,59 @@
+#include "gameplay/hud/StageView.h"
+
+#include "gameplay/hud/GamePlayScene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraFollow.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+using platform::Vector2;
+
+float StageView::OrthographicSize(Vector2 screen) {
+    if (screen.x <= 0.f || screen.y <= 0.f) return platform::Camera::kPortraitSize;
+    float aspect = screen.x / screen.y;
+    return std::min(platform::Camera::kPortraitSize, (GamePlayScene::kFieldHalf + kWallShown) / aspect);
+}
+
+void StageView::Awake() { Fit(); }
+
+void StageView::Update() {
+    Fit();
+    // The chain is built when the stage first runs; look at its leader from the first frame on.
+    if (!snapped_ && follow && follow->CurrentTarget()) {
+        follow->Snap();
+        snapped_ = true;
+    }
+}
+
+void StageView::Fit() {
+    Vector2 screen = platform::Graphics::Current().screenSize();
+    if (screen.x <= 0.f || screen.y <= 0.f) return;
+    float ortho = OrthographicSize(screen);
+    if (camera) camera->orthographicSize = ortho;
+    float pixelsPerUnit = screen.y / (2.f * ortho);
+
+    // The HUD bar's lower edge, in world units below the screen's top.
+    float hudBelowTop = 0.f;
+    if (hudBar) {
+        platform::RectF bar = platform::Canvas::ToScreen(hudBar->CanvasRect(), screen);
+        hudBelowTop = std::max(0.f, bar.y + bar.h) / pixelsPerUnit;
+    }
+    const float edge = GamePlayScene::kFieldHalf + kWallShown;
+    if (follow) {
+        follow->useBounds = true;
+        follow->bounds = {-edge, -edge, 2.f * edge, 2.f * edge + hudBelowTop};
+    }
+
+    if (arrowPad) {
+        float wallStrip = kWallShown * pixelsPerUnit / platform::Canvas::ScaleFactor(screen);  // canvas units
+        float margin = wallStrip + kPadMargin;
+        Vector2 half = arrowPad->sizeDelta * 0.5f;
+        arrowPad->anchorMin = arrowPad->anchorMax = {1.f, 0.f};
+        arrowPad->pivot = {0.5f, 0.5f};
+        arrowPad->anchoredPosition = {-(margin + half.x), margin + half.y};
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Fits the stage's camera and its controls to the screen, every frame (a window may change size):
+//
+//   - the camera shows 23 units of height (Camera::kPortraitSize), or less on a screen so wide
+//     that more would show the field from wall to wall and past it: its view is never wider than
+//     the field plus a strip of wall on either side (kWallShown);
+//   - the camera follows the leader within limits that keep every wall in sight when the chain
+//     is near it: a strip of kWallShown units of the wall shows at the screen's left, right and
+//     bottom edges, and below the HUD's bar at the top (the view may reach past the map's top
+//     edge there, where the map's "beyond" strip lies under the HUD);
+//   - the arrow pad sits in the lower right corner of the safe area, clear of that wall strip by
+//     kPadMargin, so it never covers a wall the chain must see.
+//
+// It also puts the camera on the leader at once when the chain is first built, so the first
+// frame of the stage already looks where the chain is.
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Camera;
+class CameraFollow;
+class RectTransform;
+}  // namespace platform
+
+class StageView : public platform::Component {
+public:
+    static constexpr float kWallShown = 0.75f;  // world units of wall kept in sight at each edge
+    static constexpr float kPadMargin = 40.f;   // canvas units between the pad and that strip
+
+    platform::Ref<platform::Camera> camera;          // configured
+    platform::Ref<platform::CameraFollow> follow;    // configured
+    platform::Ref<platform::RectTransform> hudBar;   // configured: the HUD's top bar
+    platform::Ref<platform::RectTransform> arrowPad; // configured: anchored at the lower right
+
+    void Awake() override;
+    void Update() override;
+
+    // The camera's half height for a screen of this shape.
+    static float OrthographicSize(platform::Vector2 screen);
+    // Fits camera, limits and pad to the screen being drawn now.
+    void Fit();
+
+private:
+    bool snapped_ = false;
+};
