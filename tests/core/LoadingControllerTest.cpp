@@ -96,3 +96,27 @@ TEST_F(LoadingControllerTest, TheBarNeverShowsLessThanATenthAndIsFullWhenTheScen
     for (size_t i = 1; i < fills.size(); ++i) EXPECT_GT(fills[i], fills[i - 1]) << "frame " << i;
     EXPECT_FLOAT_EQ(fills.back(), 1.f);
 }
+
+// A scene that is ready at once still waits for the minimum time, long enough to read the tip; the
+// bar fills evenly over that time and is full only when the scene is let in.
+TEST_F(LoadingControllerTest, AMinimumTimeHoldsAFastLoadAndTheBarFillsEvenlyOverIt) {
+    Harness harness;  // 1/60 s frames
+    std::vector<float> fills;
+    GameObject* watcher = GameObject::Create("BarWatch");
+    platform::DontDestroyOnLoad(watcher);
+    auto* watch = watcher->AddComponent<BarWatch>();
+    watch->fills = &fills;
+    LoadingController* loading = MakeLoading();
+    loading->minimumTime = 0.5f;
+    watch->bar = loading->clipBar;
+
+    int frames = 0;
+    ASSERT_TRUE(harness.StepUntil([&] { return ++frames, SceneManager::ActiveSceneName() == "Main"; }, kWatchdogFrames));
+    EXPECT_GE(frames, 30);  // half a second
+    EXPECT_LE(frames, 34);
+    ASSERT_GE(fills.size(), 20u);
+    EXPECT_FLOAT_EQ(fills.front(), 0.1f);
+    for (size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]) << "frame " << i;
+    EXPECT_LT(fills[fills.size() / 2], 0.8f);  // not full at once although the scene was ready
+    EXPECT_FLOAT_EQ(fills.back(), 1.f);
+}
