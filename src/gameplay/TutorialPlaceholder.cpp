@@ -16,6 +16,9 @@
 #include "platform/ui/UiFactory.h"
 #include "services/ScreenCanvas.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -43,8 +46,13 @@ void BuildTutorialPlaceholder() {
 }
 
 const bool registered = [] {
-    if (!platform::SceneManager::IsRegistered("Tutorial"))
-        platform::SceneManager::Register("Tutorial", BuildTutorialPlaceholder);
+    if (platform::SceneManager::IsRegistered("Tutorial")) return true;
+    platform::SceneManager::Register("Tutorial", BuildTutorialPlaceholder);
+    platform::SceneManager::RegisterPreparation("Tutorial", [] {
+        return std::vector<std::function<void()>>{ScreenCanvas::PrepareBackground("UIGamePlay/BgGP_Forest"),
+                                                  ScreenCanvas::PrepareImage("UI/ButtonStart", {560.f, 186.f}),
+                                                  ScreenCanvas::PrepareImage("UI/Button", {480.f, 168.f})};
+    });
     return true;
 }();
 

@@ -15,6 +15,9 @@
 #include "platform/ui/UiPulse.h"
 #include "services/ScreenCanvas.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -43,7 +46,13 @@ void BuildMainPlaceholder() {
 }
 
 const bool registered = [] {
-    if (!platform::SceneManager::IsRegistered("Main")) platform::SceneManager::Register("Main", BuildMainPlaceholder);
+    if (platform::SceneManager::IsRegistered("Main")) return true;
+    platform::SceneManager::Register("Main", BuildMainPlaceholder);
+    platform::SceneManager::RegisterPreparation("Main", [] {
+        return std::vector<std::function<void()>>{ScreenCanvas::PrepareBackground("UI/TitleBackground"),
+                                                  ScreenCanvas::PrepareImage("UI/Cloud", {320.f, 220.f}),
+                                                  ScreenCanvas::PrepareImage("UI/ButtonStart", {600.f, 200.f})};
+    });
     return true;
 }();
 

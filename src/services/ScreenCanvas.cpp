@@ -1,5 +1,7 @@
 #include "services/ScreenCanvas.h"
 
+#include "platform/device/Screen.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -28,4 +30,23 @@ ScreenCanvas ScreenCanvas::Make(const std::string& name, const std::string& back
     engine.EndBuild();
     screen.safe = &panel->transform();
     return screen;
+}
+
+std::function<void()> ScreenCanvas::PrepareImage(std::string sprite, platform::Vector2 canvasSize, float sliceBorder) {
+    return [sprite = std::move(sprite), canvasSize, sliceBorder] {
+        platform::Graphics& g = platform::Graphics::Current();
+        float s = platform::Canvas::ScaleFactor(g.screenSize());
+        platform::ArtDraw draw;
+        draw.dest = {0.f, 0.f, canvasSize.x * s, canvasSize.y * s};
+        draw.sliceBorder = sliceBorder * s;
+        g.Prepare(sprite, draw);
+    };
+}
+
+std::function<void()> ScreenCanvas::PrepareBackground(std::string sprite) {
+    return [sprite = std::move(sprite)] {
+        int w = platform::Screen::width(), h = platform::Screen::height();
+        platform::Vector2 size = SetBackgroundFollowScreen::SizeForScreen(w, h);
+        PrepareImage(sprite, size * SetBackgroundFollowScreen::CoverScale(size, w, h))();
+    };
 }

@@ -14,6 +14,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -28,6 +29,9 @@
 #include "services/ScreenCanvas.h"
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <vector>
 
 using platform::GameObject;
 using platform::Vector2;
@@ -64,8 +68,38 @@ constexpr Arrow kArrows[] = {
     {{-kArrowStep, 0.f}, 90.f},   // 3 left
 };
 
+// While the loading screen shows, the stage's biggest pictures are rasterised at the sizes they
+// will be drawn: the map and its strip beyond the top, then the HUD.
+std::vector<std::function<void()>> PrepareStage() {
+    auto world = [](std::string path, Vector2 units) {
+        return [path = std::move(path), units] {
+            platform::Graphics& g = platform::Graphics::Current();
+            Vector2 screen = g.screenSize();
+            if (screen.y <= 0.f) return;
+            float ppu = screen.y / (2.f * StageView::OrthographicSize(screen));
+            platform::ArtDraw draw;
+            draw.dest = {0.f, 0.f, units.x * ppu, units.y * ppu};
+            g.Prepare(path, draw);
+        };
+    };
+    std::string map = GamePlayScene::MapOfStage(GameManager::stage);
+    const float side = 2.f * GamePlayScene::kMapHalf;
+    return {
+        world(map, {side, side}),
+        world(map + "_Beyond", {side, 4.f}),
+        [] { ScreenCanvas::PrepareImage("UIGamePlay/HudBar", {platform::Canvas::Rect().w, kTopBarHeight}, kTopBarCorner)(); },
+        [] {
+            ScreenCanvas::PrepareImage("UIGamePlay/CounterBox", kCounterBoxSize)();
+            ScreenCanvas::PrepareImage("UIGamePlay/IconHero", kCounterIconSize)();
+            ScreenCanvas::PrepareImage(UIGamePlay::kPauseArt, kPauseButtonSize)();
+            ScreenCanvas::PrepareImage("UI/ArrowButton", {GamePlayScene::kArrowButtonSize, GamePlayScene::kArrowButtonSize})();
+        },
+    };
+}
+
 const bool registered = [] {
     platform::SceneManager::Register(GamePlayScene::kSceneName, GamePlayScene::Build);
+    platform::SceneManager::RegisterPreparation(GamePlayScene::kSceneName, PrepareStage);
     return true;
 }();
 

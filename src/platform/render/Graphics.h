@@ -62,6 +62,10 @@ public:
     virtual void PopClip() = 0;
     // The art's own size in its SVG units (its viewBox), for "native size"; {0,0} when unknown.
     virtual Vector2 ArtSize(const std::string& path) = 0;
+    // Rasterises now, outside the frame's budget for new art, what drawing this art with this
+    // draw's size (skin, layer, slicing) will need, without drawing it: a scene about to appear
+    // gets its pictures ready while the loading screen shows. Nothing where nothing is drawn.
+    virtual void Prepare(const std::string& /*path*/, const ArtDraw& /*draw*/) {}
 
     // The backend in use (the headless one when no window was opened).
     static Graphics& Current();

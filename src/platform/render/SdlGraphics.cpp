@@ -167,6 +167,28 @@ SDL_Texture* SdlGraphics::SettledTexture(const std::string& path, const ArtDraw&
     return ArtTexture(path, draw, width, height, mirrored, opaque);
 }
 
+void SdlGraphics::Prepare(const std::string& path, const ArtDraw& draw) {
+    float w = std::abs(draw.dest.w), h = std::abs(draw.dest.h);
+    if (w < 0.5f || h < 0.5f || path.empty()) return;
+    double spent = rasterMsThisFrame_;
+    rasterMsThisFrame_ = 0.0;  // paid for where the preparation runs, not from a frame's budget
+    bool opaque = false;
+    if (draw.sliceBorder > 0.f) {
+        Vector2 size = art_->ArtSize(path);
+        if (size.x > 0.f && size.y > 0.f) {
+            float k = std::min(w / size.x, h / size.y);
+            ArtTexture(path, draw, ArtCache::BucketSize(size.x * k), ArtCache::BucketSize(size.y * k), false, opaque);
+        }
+    } else {
+        // The texture DrawArt picks first: the bucket size, or on the software renderer the exact one.
+        int tw = ArtCache::BucketSize(w), th = ArtCache::BucketSize(h);
+        int ew = static_cast<int>(std::lround(w)), eh = static_cast<int>(std::lround(h));
+        bool exact = software_ && (ew != tw || eh != th) && ew <= ArtCache::kMaxPixels && eh <= ArtCache::kMaxPixels;
+        ArtTexture(path, draw, exact ? ew : tw, exact ? eh : th, false, opaque);
+    }
+    rasterMsThisFrame_ = spent;
+}
+
 void SdlGraphics::DrawArt(const std::string& path, const ArtDraw& draw) {
     float w = std::abs(draw.dest.w), h = std::abs(draw.dest.h);
     if (w < 0.5f || h < 0.5f || draw.tint.a <= 0.f || clippedAway() || path.empty()) return;

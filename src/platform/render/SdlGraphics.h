@@ -45,6 +45,7 @@ public:
     void PushClip(RectF rect) override;
     void PopClip() override;
     Vector2 ArtSize(const std::string& path) override;
+    void Prepare(const std::string& path, const ArtDraw& draw) override;
 
     // The size of what is drawn on (the window's pixels or the target surface); the window sets it.
     void SetScreenSize(Vector2 size) { screenSize_ = size; }

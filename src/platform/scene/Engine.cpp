@@ -416,7 +416,8 @@ void Engine::ApplyPendingSceneLoad() {
         if (asyncLoad_ == op) {
             size_t total = std::max<size_t>(op->jobs.size(), 1);
             size_t done = op->jobs.empty() ? static_cast<size_t>(std::min(op->framesWaited, 1)) : op->jobsDone;
-            op->progress = 0.9f * static_cast<float>(done) / static_cast<float>(total);
+            // Exactly 0.9 once every job has run: 0.9f * 3 / 3 rounds to just below 0.9 in float.
+            op->progress = done >= total ? 0.9f : 0.9f * static_cast<float>(done) / static_cast<float>(total);
             if (op->progress >= 0.9f && op->allowSceneActivation) {
                 asyncLoad_.reset();
                 ApplySceneLoad(op->sceneName);
