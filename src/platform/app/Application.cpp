@@ -174,6 +174,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         };
 
         const float fixedStep = 1.f / 60.f;
+        bool firstShown = false;
         auto last = std::chrono::steady_clock::now();
         long frames = 0;
         for (;;) {
@@ -200,9 +201,14 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
                 last = now;
             }
             engine.Step(dt);
-            if (++frames == 1 && window)
-                Log::Info("first frame presented {:.0f} ms after start",
-                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count());
+            ++frames;
+            // The first frame shown whole (a window holds frames whose art is still coming).
+            if (window && !firstShown && (o.offscreen || window->framesShown() > 0)) {
+                firstShown = true;
+                Log::Info("first frame presented {:.0f} ms after start (frame {})",
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count(),
+                          frames);
+            }
         }
         long peakKb = 0;
 #if defined(__unix__)

@@ -251,6 +251,7 @@ void Window::Present() {
         } else if (softwareWindow_) {
             SDL_RenderPresent(renderer_);
         }
+        if (target_ || softwareWindow_) ++framesShown_;
     }
     // Offscreen, the frame is already in the surface; nothing to show.
     if (frameCap_ > 0) {

@@ -85,6 +85,8 @@ public:
     bool offscreen() const { return options_.offscreen; }
     bool minimized() const { return minimized_; }
     bool closeRequested() const { return closeRequested_; }
+    // Frames shown in the window so far (held incomplete frames do not count).
+    long long framesShown() const { return framesShown_; }
     // Drawing pixels (larger than the window's points on a high-DPI screen).
     Vector2 pixelSize() const;
     // A point in window coordinates (mouse events) to reference pixels.
@@ -128,6 +130,7 @@ private:
     std::optional<std::string> probedGl_;  // the display's GL_RENDERER, asked in a child process
     bool cpuGl_ = false;                  // an OpenGL renderer that rasterises on the CPU
     static constexpr int kDefaultRefresh = 60;  // when the display does not say
+    long long framesShown_ = 0;
     int heldFrames_ = 0;                 // frames in a row not shown because their art was incomplete
     static constexpr int kMaxHeldFrames = 30;
 };
