@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/SaveGameController.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "platform/time/Pause.h"
 #include "platform/ui/Image.h"
 #include "platform/util/Log.h"
