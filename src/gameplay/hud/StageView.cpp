@@ -18,14 +18,22 @@ float StageView::OrthographicSize(Vector2 screen) {
     return std::min(platform::Camera::kPortraitSize, (GamePlayScene::kFieldHalf + kWallShown) / aspect);
 }
 
-void StageView::Awake() { Fit(); }
+void StageView::Awake() {
+    Fit();
+    // The stage is drawn once right after it is built, before anything in it has run (no chain,
+    // the camera not on it yet): that frame is not shown.
+    platform::Graphics::Current().HoldNextFrame();
+}
 
 void StageView::Update() {
     Fit();
     // The chain is built when the stage first runs; look at its leader from the first frame on.
+    // Its heroes are drawn from the next frame, so this one is not shown: the stage appears with
+    // its chain.
     if (!snapped_ && follow && follow->CurrentTarget()) {
         follow->Snap();
         snapped_ = true;
+        platform::Graphics::Current().HoldNextFrame();
     }
 }
 

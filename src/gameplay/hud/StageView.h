@@ -12,7 +12,8 @@
 //     kPadMargin, so it never covers a wall the chain must see.
 //
 // It also puts the camera on the leader at once when the chain is first built, so the first
-// frame of the stage already looks where the chain is.
+// frame of the stage already looks where the chain is, and holds that frame back (the chain's
+// heroes are drawn from the next one).
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 

@@ -66,6 +66,9 @@ public:
     // draw's size (skin, layer, slicing) will need, without drawing it: a scene about to appear
     // gets its pictures ready while the loading screen shows. Nothing where nothing is drawn.
     virtual void Prepare(const std::string& /*path*/, const ArtDraw& /*draw*/) {}
+    // The next frame drawn is not whole yet (a scene whose objects appear only in the frame after):
+    // a window keeps showing the frame before it, as for a frame whose art is still coming.
+    virtual void HoldNextFrame() {}
 
     // The backend in use (the headless one when no window was opened).
     static Graphics& Current();

@@ -82,7 +82,8 @@ void SdlGraphics::SetArtCache(ArtCache& art) {
 void SdlGraphics::BeginFrame() {
     ++frame_;
     rasterMsThisFrame_ = 0.0;
-    artDeferred_ = 0;
+    artDeferred_ = holdNext_ ? 1 : 0;
+    holdNext_ = false;
     // Sizes seen only in passing (tweens) are forgotten now and then.
     if (sightings_.size() > 4096) std::erase_if(sightings_, [this](const auto& s) { return s.second.lastFrame + 1 < frame_; });
     artTextures_.NextFrame();

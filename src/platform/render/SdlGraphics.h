@@ -46,6 +46,7 @@ public:
     void PopClip() override;
     Vector2 ArtSize(const std::string& path) override;
     void Prepare(const std::string& path, const ArtDraw& draw) override;
+    void HoldNextFrame() override { holdNext_ = true; }
 
     // The size of what is drawn on (the window's pixels or the target surface); the window sets it.
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
@@ -67,7 +68,8 @@ public:
     };
     const Stats& stats() const { return stats_; }
     // Pictures left out of the frame being drawn because the rasterising budget was spent (they
-    // are drawn in a later frame); a frame with any is incomplete.
+    // are drawn in a later frame), plus one when the frame was asked to be held; a frame with
+    // any is incomplete.
     int artDeferred() const { return artDeferred_; }
     size_t artTextureBytes() const { return artTextures_.bytes(); }
     size_t textTextureBytes() const { return textTextures_.bytes(); }
@@ -116,6 +118,7 @@ private:
     static constexpr double kRasterBudgetMs = 12.0;
     double rasterMsThisFrame_ = 0.0;
     int artDeferred_ = 0;
+    bool holdNext_ = false;
 };
 
 }  // namespace platform
