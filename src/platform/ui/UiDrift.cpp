@@ -9,8 +9,8 @@ namespace platform {
 
 void UiDrift::Update() {
     auto* rect = GetComponent<RectTransform>();
-    RectTransform* parent = rect ? rect->parentRect() : nullptr;
     if (!rect || speed == 0.f) return;
+    RectTransform* parent = rect->parentRect();
     rect->anchoredPosition.x += speed * Time::unscaledDeltaTime;
     // The wrap is measured in the parent's space: the element's rectangle against the parent's.
     RectF r = rect->LocalRect();

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDrift.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiModule.h"
 
@@ -341,4 +342,30 @@ TEST_F(Buttons, AnOwnedListenerIsSkippedOnceItsOwnerIsGone) {
     Destroy(&killer->gameObject());
     EXPECT_TRUE(made->Click());
     EXPECT_EQ(killer->calls, 1);
+}
+
+// A drifting cloud crosses the whole canvas, however wide the window, and comes back in from the
+// other side once it is wholly out.
+TEST(UiDrift, CrossesTheWholeCanvasAndComesBackFromTheOtherSide) {
+    for (int width : {540, 800}) {
+        SCOPED_TRACE(width);
+        Screen::Override({.width = width, .height = 600});
+        Harness harness;
+        Canvas* canvas = ui::MakeCanvas("Canvas");
+        auto* cloud = ui::MakeRect(canvas->transform(), "Cloud", {}, {300.f, 200.f});
+        auto* drift = cloud->AddComponent<UiDrift>();
+        drift->speed = 600.f;  // canvas units a second
+        RectF room = Canvas::Rect();
+        float rightmost = -1e9f, leftmost = 1e9f;
+        for (int i = 0; i < 60 * 8; ++i) {
+            harness.Step();
+            RectF r = cloud->GetComponent<RectTransform>()->CanvasRect();
+            rightmost = std::max(rightmost, r.x);
+            leftmost = std::min(leftmost, r.x + r.w);
+        }
+        EXPECT_GT(rightmost, room.x + room.w - 20.f);  // reached the right edge …
+        EXPECT_LT(leftmost, room.x + 20.f);            // … and came in again from the left
+        EXPECT_LE(rightmost, room.x + room.w + 20.f);  // never far out of sight
+        Screen::ResetOverrides();
+    }
 }
