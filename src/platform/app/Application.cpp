@@ -7,6 +7,7 @@
 #include "platform/audio/Synth.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/ServiceSwitches.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
 #include "platform/time/Time.h"
@@ -92,6 +93,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         else if (!folderLock.why().empty())
             Log::Warning("{}: {}", folderLock.file().string(), folderLock.why());
     }
+    ServiceSwitches::Configure(o.offline, o.fail);
 
     ScriptRunner script;
     if (!o.script.empty() && !script.Load(o.script, error)) {

@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/services/ServiceSwitches.h"
 #include "platform/storage/Paths.h"
 
 #include <charconv>
@@ -40,6 +41,9 @@ Usage: herochain [options]
   --dump-scene FILE    at exit, write the live objects (name, tag, layer, active, position) as JSON
   --dump-state FILE    at exit, write the game's state as JSON
   --test-game          development switch of the game (never in a normal start)
+  --offline            the device reports no network (purchases and adverts take their offline paths)
+  --fail LIST          make services fail: purchases, adverts, analytics, social or all, comma-separated
+                       (also HEROCHAIN_FAIL=LIST and HEROCHAIN_OFFLINE=1 in the environment)
   --help               this text
 
 Script lines (one action per line, '#' starts a comment):
@@ -85,6 +89,13 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         else if (a == "--offscreen") o.offscreen = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--test-game") o.testGame = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--fail") {
+            if (!value(v)) return std::nullopt;
+            ServiceFailures ignored;
+            if (!ServiceSwitches::Parse(v, ignored, error)) { error = "--fail: " + error; return std::nullopt; }
+            o.fail.push_back(v);
+        }
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return std::nullopt;

@@ -28,6 +28,8 @@ struct AppOptions {
     std::string dumpScene;     // at exit: the live scene's objects as JSON
     std::string dumpState;     // at exit: the game's state as JSON
     bool testGame = false;     // development switch of the game
+    bool offline = false;      // the device reports no network
+    std::vector<std::string> fail;  // services told to fail (see ServiceSwitches)
     bool help = false;
 };
 

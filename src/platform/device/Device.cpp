@@ -24,6 +24,7 @@ constexpr size_t kMaxUrlLength = 4096;
 struct DeviceState {
     DeviceFacts facts;
     std::vector<std::string> openedUrls;
+    bool offline = false;
 };
 
 DeviceState& State() {
@@ -130,6 +131,7 @@ std::string Device::SystemLanguage() {
 }
 
 NetworkReachability Device::InternetReachability() {
+    if (State().offline) return NetworkReachability::NotReachable;
     if (const auto& r = State().facts.reachability) return *r;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
@@ -161,6 +163,8 @@ bool Device::OpenURL(const std::string& url) {
 }
 
 void Device::Override(DeviceFacts facts) { State().facts = std::move(facts); }
+
+void Device::SetOffline(bool offline) { State().offline = offline; }
 
 void Device::ResetOverrides() { State() = DeviceState{}; }
 

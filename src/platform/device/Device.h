@@ -24,7 +24,9 @@ public:
     // starts with "vi", else "English": the two languages the game ships.
     static std::string SystemLanguage();
     // On desktop: via the local network when an interface other than loopback is up with an address.
+    // --offline (or a test) forces NotReachable whatever the device reports.
     static NetworkReachability InternetReachability();
+    static void SetOffline(bool offline);
     static std::string Identifier();   // "com.herochain.game"
     static std::string DisplayName();  // "Hero Chain"
 

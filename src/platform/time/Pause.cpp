@@ -17,6 +17,7 @@ std::string_view PauseReasonName(PauseReason reason) {
         case PauseReason::TutorialPanel: return "tutorial panel";
         case PauseReason::FocusLoss: return "focus loss";
         case PauseReason::Advert: return "advert";
+        case PauseReason::SocialScreen: return "social screen";
         case PauseReason::Ready: return "ready";
     }
     return "?";

@@ -24,7 +24,7 @@ namespace platform {
 class Component;
 class Engine;
 
-enum class PauseReason { PauseScreen, HelpPanel, ResultScreen, TutorialPanel, FocusLoss, Advert, Ready };
+enum class PauseReason { PauseScreen, HelpPanel, ResultScreen, TutorialPanel, FocusLoss, Advert, SocialScreen, Ready };
 
 std::string_view PauseReasonName(PauseReason reason);
 
