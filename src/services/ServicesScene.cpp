@@ -46,7 +46,7 @@ void ServicesScene::Build() {
     background->raycastTarget = false;
     auto* bench = canvas->AddComponent<ServicesScene>();
     ui::MakeText(root, "Title", "Services", {0.f, 760.f}, {900.f, 140.f}, 80.f, false);
-    bench->status = ui::MakeText(root, "Status", "", {0.f, 600.f}, {1000.f, 180.f}, 44.f, false);
+    bench->status = ui::MakeText(root, "Status", "", {0.f, 600.f}, {1040.f, 180.f}, 38.f, false);
 
     struct Entry {
         const char* name;

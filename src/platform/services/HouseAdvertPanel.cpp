@@ -33,7 +33,7 @@ void HouseAdvertPanel::Build() {
     Transform& content = Content();
     // The picture keeps its shape in the middle; the dim around it is the backdrop's colour.
     Image* art = ui::MakeImage(content, "Art", rewarded ? "Services/HouseAdvertHeroes" : "Services/HouseAdvertShop",
-                               {0.f, -20.f}, {1080.f, 1300.f});
+                               {0.f, 40.f}, {1080.f, 1300.f});
     art->preserveAspect = true;
     art->raycastTarget = false;
 
@@ -42,12 +42,12 @@ void HouseAdvertPanel::Build() {
     tag->alignment = TextAlign::MiddleLeft;
 
     Text* title = AddText(content, "Headline", rewarded ? "UIText/Advert_HeroesTitle" : "UIText/Advert_ShopTitle",
-                          {0.f, 0.f}, {980.f, 150.f}, 76.f);
-    title->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 1.f}, {0.f, -170.f}, {980.f, 150.f});
+                          {0.f, 0.f}, {1000.f, 150.f}, 68.f);
+    title->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 1.f}, {0.f, -170.f}, {1000.f, 150.f});
     title->color = kGold;
     Text* line = AddText(content, "Line", rewarded ? "UIText/Advert_HeroesText" : "UIText/Advert_ShopText", {0.f, 0.f},
                          {940.f, 200.f}, 52.f);
-    line->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 300.f}, {940.f, 200.f});
+    line->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 260.f}, {940.f, 200.f});
 
     close_ = AddButton(content, "OnclickCloseAdvert", {0.f, 0.f}, {380.f, 140.f}, &HouseAdvertPanel::OnclickCloseAdvert, "",
                        48.f);
@@ -57,7 +57,7 @@ void HouseAdvertPanel::Build() {
     if (rewarded) {
         Button* skip = AddButton(content, "OnclickSkipAdvert", {0.f, 0.f}, {560.f, 150.f}, &HouseAdvertPanel::OnclickSkipAdvert,
                                  "UIText/Advert_Skip", 50.f);
-        skip->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 120.f}, {560.f, 150.f});
+        skip->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 100.f}, {560.f, 150.f});
     }
     Update();
 }
