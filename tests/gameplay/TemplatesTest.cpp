@@ -10,10 +10,15 @@
 #include "gameplay/common/Fighter.h"
 #include "gameplay/common/GraphicController.h"
 #include "gameplay/common/MovePart.h"
+#include "gameplay/enemies/BulletEnemiesController.h"
+#include "gameplay/enemies/EnemiesController.h"
+#include "gameplay/enemies/MovementEnemies.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/HeroesTrigger.h"
 #include "platform/app/Harness.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/SkeletonAnimation.h"
@@ -74,6 +79,8 @@ void ExpectAllArt(GameObject& root, const std::string& where) {
 template <class T> T* On(GameObject& root) { return root.GetComponent<T>(); }
 template <class T> T* Below(GameObject& root) { return root.GetComponentInChildren<T>(true); }
 
+void ExpectSprite(GameObject& root, const std::string& path);
+
 void ExpectHero(GameObject& root, const std::string& path) {
     bool leader = StartsWith(path, "HeroesLeader/");
     auto* hero = On<HeroesController>(root);
@@ -101,6 +108,78 @@ void ExpectHero(GameObject& root, const std::string& path) {
     EXPECT_TRUE(bar->barHP && bar->clipHP) << path << ": the bar's track and fill";
 }
 
+// An enemy: its kind by name, its parts, and the configured search mode its kind's attack needs.
+void ExpectEnemy(GameObject& root, const std::string& path) {
+    bool head = StartsWith(path, "Enemies/");
+    auto* enemy = On<EnemiesController>(root);
+    ASSERT_NE(enemy, nullptr) << path;
+    EXPECT_EQ(On<Fighter>(root), enemy);
+    EXPECT_EQ(enemy->isHead, head) << path;
+    EXPECT_EQ(root.tag, "Enemy");
+    EXPECT_EQ(root.layer, LayerMask::NameToLayer("Enemy"));
+    if (path.ends_with("_Tutorial")) {
+        EXPECT_EQ(enemy->idEnemy, -1);
+        EXPECT_FALSE(enemy->isAtk) << "the dummy never attacks";
+    } else {
+        ASSERT_TRUE(enemy->idEnemy >= 0 && enemy->idEnemy < 9) << path;
+        EXPECT_TRUE(path.ends_with(GameManager::nameEnemies[static_cast<size_t>(enemy->idEnemy)])) << path;
+        int id = enemy->idEnemy;
+        EXPECT_EQ(enemy->isAtk, id >= 2) << path << ": every kind but the plain slimes attacks";
+        EXPECT_EQ(enemy->isAtkFront, id == 7 || id == 8) << path << ": lancer and archer look ahead";
+        EXPECT_EQ(enemy->isHealing, id == 6) << path;
+        EXPECT_GT(enemy->speed, 0.f) << path;
+        EXPECT_GT(enemy->radius, 0.f) << path;
+        if (enemy->isAtkFront) {
+            EXPECT_GT(enemy->distance, 0.f) << path;
+        }
+    }
+    if (enemy->isAtk) {
+        EXPECT_TRUE(Resources::Has(enemy->effAttack)) << path << ": its attack '" << enemy->effAttack << "'";
+    }
+    auto* part = On<MovePart>(root);
+    ASSERT_NE(part, nullptr) << path;
+    EXPECT_EQ(part->teamID, MovePart::kTeamEnemy);
+    EXPECT_EQ(part->fighter.get(), enemy) << path;
+    EXPECT_NE(part->graphicCon.get(), nullptr) << path;
+    EXPECT_EQ(enemy->movePart.get(), part);
+    auto* movement = On<MovementEnemies>(root);
+    if (head) {
+        ASSERT_NE(movement, nullptr) << path;
+        ASSERT_EQ(movement->listPart.size(), 1u) << path << ": the head's own part, only";
+        EXPECT_EQ(movement->listPart[0].get(), part);
+        EXPECT_EQ(enemy->movementEnemies.get(), movement);
+    } else {
+        EXPECT_EQ(movement, nullptr) << path << ": a member behind a head moves with the head's";
+    }
+    auto* box = On<BoxCollider2D>(root);
+    ASSERT_NE(box, nullptr) << path;
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(enemy->box2D.get(), box);
+    auto* look = Below<GraphicController>(root);
+    ASSERT_NE(look, nullptr) << path;
+    EXPECT_NE(look->skeleton.get(), nullptr) << path;
+    auto* bar = Below<BarHpController>(root);
+    ASSERT_NE(bar, nullptr) << path;
+    EXPECT_EQ(enemy->barHp.get(), bar);
+    EXPECT_TRUE(bar->barHP && bar->clipHP) << path << ": the bar's track and fill";
+}
+
+// A projectile: a body to push, a trigger to meet heroes, on no layer that either side searches.
+void ExpectEnemyBullet(GameObject& root, const std::string& path) {
+    ExpectSprite(root, path);
+    auto* bullet = On<BulletEnemiesController>(root);
+    ASSERT_NE(bullet, nullptr) << path;
+    EXPECT_NE(On<Rigidbody2D>(root), nullptr) << path;
+    auto* circle = On<CircleCollider2D>(root);
+    ASSERT_NE(circle, nullptr) << path;
+    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_NE(root.layer, LayerMask::NameToLayer("Enemy"));
+    EXPECT_NE(root.layer, LayerMask::NameToLayer("Hero"));
+    if (bullet->isExplode) {
+        EXPECT_TRUE(Resources::Has(bullet->Eff)) << path << ": its burst '" << bullet->Eff << "'";
+    }
+}
+
 void ExpectSprite(GameObject& root, const std::string& path) {
     EXPECT_NE(On<SpriteRenderer>(root), nullptr) << path << ": a picture on its root";
 }
@@ -115,6 +194,9 @@ const std::vector<Rule>& Rules() {
         {"HeroesLeader/Leader_", ExpectHero},
         {"HeroesTail/Hero_", ExpectHero},
         {"EffectGamePlay/Effect_", ExpectSprite},
+        {"Enemies/Monster_", ExpectEnemy},
+        {"EnemiesTail/Tail_", ExpectEnemy},
+        {"EnemiesBullet/", ExpectEnemyBullet},
         {"UIGamePlay/BgGP_", ExpectSprite},
     };
     return rules;
@@ -135,7 +217,11 @@ TEST(Templates, EveryRegisteredTemplateBuildsCompleteWithItsArtAndLogsNoError) {
     int heroes = 0;
     for (const std::string& path : paths) heroes += StartsWith(path, "HeroesLeader/") || StartsWith(path, "HeroesTail/");
     EXPECT_EQ(heroes, 20) << "a leader and a tail template for each of the ten heroes";
-    for (const char* effect : {"EffectGamePlay/Effect_Hp", "EffectGamePlay/Effect_Shield"})
+    int enemies = 0;
+    for (const std::string& path : paths) enemies += StartsWith(path, "Enemies/") || StartsWith(path, "EnemiesTail/");
+    EXPECT_EQ(enemies, 19) << "a head and a tail template for each of the nine kinds, and the tutorial dummy";
+    for (const char* effect : {"EffectGamePlay/Effect_Hp", "EffectGamePlay/Effect_Shield", "EffectGamePlay/Effect_Freeze",
+                               "EffectGamePlay/Effect_SpiderSlow"})
         EXPECT_TRUE(Resources::Has(effect)) << effect;
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);

@@ -33,6 +33,12 @@ void MovePart::SetDirectionAndPointMove(platform::Vector2 pointMove, platform::G
     target = tar;
 }
 
+void MovePart::SetDirectionAndPointMoveLeader(platform::Vector2 pointMove, platform::GameObject* tar,
+                                              platform::Vector2 direction) {
+    SetDirectionAndPointMove(pointMove, tar);
+    SetDirection(direction);
+}
+
 void MovePart::SetTarget(platform::GameObject* tar) {
     isCalculator = false;
     target = tar;

@@ -43,6 +43,12 @@ public:
     // the next move.
     void SetDirectionAndPointMove(platform::Vector2 pointMove, platform::GameObject* tar);
     void SetTarget(platform::GameObject* tar);
+    // An enemy chain's head: queues the way-point like SetDirectionAndPointMove and faces
+    // `direction` at once (the head turns where it stands; members turn on arrival).
+    void SetDirectionAndPointMoveLeader(platform::Vector2 pointMove, platform::GameObject* tar,
+                                        platform::Vector2 direction);
+    // An enemy member faces `direction` (the same as SetDirection; named for the enemy chains).
+    void SetDirectionEnemies(platform::Vector2 direction) { SetDirection(direction); }
     // If `dir` is one of the four unit vectors: its direction into dirTrust and its walk animation.
     void SetGraphic();
     // Faces the member ahead (nothing without one).

@@ -77,8 +77,11 @@ public:
     void SetData(float _healthMax, float _damage, float _armor, float _timeAtk, float _radius, float _distance,
                  float _damageSkill, float percentSpeedBullet, int _quality);
 
-    // ---- the kind's operations (the base class does nothing) ----------------------------------
-    virtual void Attack() {}
+    // ---- the kind's operations ------------------------------------------------------------------
+    // Until a kind has its own attack, the base one is a plain hit: the enemy found this frame (the
+    // first ahead, or the first one around that counts) takes `damage`. Skill and death effect do
+    // nothing in the base class.
+    virtual void Attack();
     virtual void Skill() {}
     virtual void ExplodeWhenDeath() {}
 

@@ -42,6 +42,10 @@ public:
     static constexpr float kBounceHorizontal = 0.2f;   // push back from a wall met moving sideways
     static constexpr float kBaseShield = 50.f;
     static constexpr int kShieldSupportItem = 5;    // levelItemSupport entry added to the shield
+    static constexpr float kSlowSeconds = 2.f;
+    static constexpr int kSlowPercent = 50;
+    static constexpr const char* kAfterSlowSpeed = "AfterSlowSpeed";
+    static constexpr const char* kEffectSpiderSlow = "EffectGamePlay/Effect_SpiderSlow";
 
     bool isStop = false;
     float timeClick = 0.f;
@@ -101,6 +105,10 @@ public:
     void OnclickArrowMove(int idDir);
     // The leader's skill (a double tap or the skill button).
     void OnclickSkill();
+    // A spider's web reached the chain: half speed for 2 seconds, the web on every hero. A second
+    // web while slowed neither stacks nor extends the slow.
+    void SlowHeroes();
+    void AfterSlowSpeed();
     // A shielded leader at a wall, or any would-be death after a win: the leader steps back and the
     // chain turns towards the middle of the map.
     void ChangeDirection();

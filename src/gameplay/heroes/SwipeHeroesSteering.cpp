@@ -5,6 +5,8 @@
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/hud/UIGamePlay.h"
+#include "platform/scene/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/time/Pause.h"
 #include "platform/time/Time.h"
@@ -215,4 +217,23 @@ void SwipeHeroes::MoveListPart() {
             part.isCalculator = false;
         }
     }
+}
+
+// ---- the spider's web -------------------------------------------------------------------------------
+
+void SwipeHeroes::SlowHeroes() {
+    if (isSlow) return;
+    isSlow = true;
+    for (const auto& part : listPart) {
+        if (!part) continue;
+        if (GameObject* web = platform::Resources::Instantiate(kEffectSpiderSlow, &part->transform()))
+            web->transform().localPosition = {};
+    }
+    if (_UIGamePlay) _UIGamePlay->SlowSpeed(kSlowPercent);
+    Invoke(kAfterSlowSpeed, kSlowSeconds, [this] { AfterSlowSpeed(); });
+}
+
+void SwipeHeroes::AfterSlowSpeed() {
+    isSlow = false;
+    if (_UIGamePlay) _UIGamePlay->AfterSlowSpeed();
 }

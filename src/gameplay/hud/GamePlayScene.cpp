@@ -5,7 +5,9 @@
 #include "core/GameManager.h"
 #include "core/LoadDataStartGame.h"
 #include "core/SaveGameController.h"
+#include "core/SetDataEnemies.h"
 #include "core/SetDataHeroes.h"
+#include "gameplay/enemies/SpawnEnemiesController.h"
 #include "gameplay/heroes/ButtonMoveController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/StageView.h"
@@ -139,6 +141,8 @@ void GamePlayScene::Build() {
     GameObject* stage = GameObject::Create("GamePlay");
     auto* hud = stage->AddComponent<UIGamePlay>();
     stage->AddComponent<SetDataHeroes>();
+    stage->AddComponent<SetDataEnemies>();
+    stage->AddComponent<SpawnEnemiesController>();
     auto* swipe = stage->AddComponent<SwipeHeroes>();
     swipe->_cam = follow;
     BuildHud(*swipe, *hud, *view);

@@ -1,6 +1,7 @@
 #include "gameplay/hud/UIGamePlay.h"
 
 #include "core/GameManager.h"
+#include "gameplay/enemies/MovementEnemies.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Pause.h"
@@ -14,6 +15,13 @@
 namespace {
 
 AudioController* Audio() { return AudioController::HasInstance() ? AudioController::Instance() : nullptr; }
+
+// Every live enemy that moves a chain (singles and chain heads).
+template <class Fn> void ForEachMovingEnemy(Fn fn) {
+    for (const auto& enemy : GameManager::AllEnemies)
+        if (enemy)
+            if (auto* movement = enemy->GetComponent<MovementEnemies>()) fn(*movement);
+}
 
 }  // namespace
 
@@ -37,6 +45,13 @@ void UIGamePlay::BuffSpeed() {
     curSpeedHero = kBoostedSpeed;
     GameManager::speed = kBoostedSpeed;
 }
+
+void UIGamePlay::SlowSpeed(int percent) {
+    if (isLose || paused()) return;
+    GameManager::speed = curSpeedHero - curSpeedHero * static_cast<float>(percent) / 100.f;
+}
+
+void UIGamePlay::AfterSlowSpeed() { GameManager::speed = isLose || paused() ? 0.f : curSpeedHero; }
 
 void UIGamePlay::SetCountHero(int countHero) {
     if (textTotalHero) textTotalHero->SetText(fmt::format("{}/{}", countHero, GameManager::maxHeroBattle));
@@ -88,12 +103,14 @@ void UIGamePlay::OnclickPause() {
     if (auto* audio = Audio()) audio->SoundButtonAll();
     platform::Pause::Hold(platform::PauseReason::PauseScreen, this);
     GameManager::speed = 0.f;
+    ForEachMovingEnemy([](MovementEnemies& m) { m.StopNow(); });
     if (imagePause) imagePause->sprite = kResumeArt;
 }
 
 void UIGamePlay::Continue() {
     platform::Pause::Release(platform::PauseReason::PauseScreen);
     GameManager::speed = isLose ? 0.f : curSpeedHero;
+    ForEachMovingEnemy([](MovementEnemies& m) { m.Continue(); });
     if (imagePause) imagePause->sprite = kPauseArt;
 }
 

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kResumeArt = "UIGamePlay/ButtonPlay";
 
     float curSpeedHero = kSpeed;
+    int maxEnemies = 10;                             // kills that win the stage; set by the spawner
     platform::Ref<platform::Text> textTotalHero;     // configured: the hero counter
     platform::Ref<platform::Image> imagePause;       // configured: the pause button's picture
     platform::Ref<platform::GameObject> pointMid;    // configured: parent of the stage's screens
@@ -42,6 +43,10 @@ public:
     void Continue();
     // Back to the menu through the loading scene.
     void OnclickBack();
+    // The chain slowed by `percent` (a spider's web), and back to its speed — unless the stage is
+    // lost or paused meanwhile: then it stays still.
+    void SlowSpeed(int percent);
+    void AfterSlowSpeed();
     void SetBuffGamePlay();
     void BuffSpeed();
 

@@ -1,0 +1,22 @@
+#pragma once
+// A short effect that pops out and fades (a strike, a burst): over `lifetime` seconds of scaled
+// time its scale grows from `startScale` to `endScale` of the scale it was given, easing out, and
+// its sprite fades out in the last half; then it removes itself. It moves with its parent, so a
+// strike stays on the character that struck.
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+
+class FlashEffect : public platform::Component {
+public:
+    float lifetime = 0.3f;    // configured
+    float startScale = 0.6f;  // configured
+    float endScale = 1.f;     // configured
+
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::Ref<platform::SpriteRenderer> sprite_;
+    float age_ = 0.f;
+    platform::Vector3 baseScale_{1.f, 1.f, 1.f};
+};

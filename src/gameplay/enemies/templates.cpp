@@ -1,0 +1,282 @@
+// The enemies' resource templates: "Enemies/Monster_" + kind name (a single enemy or a chain's
+// head), "EnemiesTail/Tail_" + kind name (a member behind a head) for the nine kinds,
+// "Enemies/Monster_Tutorial" (the training dummy), the kinds' projectiles ("EnemiesBullet/…"),
+// their strikes, the heal, the witch-fire burst, the freeze look and the web on a slowed hero.
+//
+// An enemy object (tag and physics layer "Enemy") is built as:
+//   root       MovePart, the kind's EnemiesController, on a head MovementEnemies (its list of parts
+//              holding the head's own MovePart), a trigger box of 0.9 × 0.9
+//   child 0    "Graphic": SkeletonAnimation ("SkeletonEnemy/<Name>") and GraphicController
+//   child 1    "HpBar": BarHpController over the head; its "Bar" (track and fill) shows after a hit
+//
+// The configured values of each kind are in kKinds below; docs/BALANCE.md says why they are what
+// they are. A projectile is a sprite with a small trigger circle and a Rigidbody2D (mass 1, so a
+// push of force F gives F × 0.02 units per second) on the layer "Default", so that no search of
+// either side ever finds it.
+#include "gameplay/common/BarHpController.h"
+#include "gameplay/common/FlashEffect.h"
+#include "gameplay/common/GraphicController.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/common/PulseEffect.h"
+#include "gameplay/common/RiseFadeEffect.h"
+#include "gameplay/enemies/BulletEnemiesController.h"
+#include "gameplay/enemies/EnemiesController.h"
+#include "gameplay/enemies/EnemyBurst.h"
+#include "gameplay/enemies/EnemyTemplates.h"
+#include "gameplay/enemies/MovementEnemies.h"
+#include "gameplay/enemies/SkeletonArcher.h"
+#include "gameplay/enemies/SkeletonLancer.h"
+#include "gameplay/enemies/SkeletonWarrior.h"
+#include "gameplay/enemies/SlimeTree.h"
+#include "gameplay/enemies/SlimeWitch.h"
+#include "gameplay/enemies/SpiderSlow.h"
+#include "gameplay/enemies/WitchHealing.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
+
+#include <string>
+
+using platform::GameObject;
+using platform::Vector2;
+
+namespace {
+
+// Drawing order of the world (sorting orders; the map lies at -100, characters at 0).
+constexpr int kSortCharacters = 0;
+constexpr int kSortProjectiles = 4;
+constexpr int kSortFreeze = 5;
+constexpr int kSortStrike = 6;
+constexpr int kSortHpBar = 10;
+
+constexpr float kEnemyBox = 0.9f;
+constexpr float kEnemyHeight = 1.45f;
+constexpr float kBarHeightAbove = 0.8f;
+constexpr float kBarWidth = 0.85f;
+constexpr float kBarHeight = 0.11f;
+constexpr float kFillInset = 2.f / 120.f;  // the fill's inset in the track art (2 of 120 units)
+
+// Projectile, strike, heal and burst templates.
+constexpr const char* kSeed = "EnemiesBullet/Seed";
+constexpr const char* kSkullBolt = "EnemiesBullet/SkullBolt";
+constexpr const char* kWebBall = "EnemiesBullet/WebBall";
+constexpr const char* kArrowEnemy = "EnemiesBullet/ArrowEnemy";
+constexpr const char* kStrikeWarrior = "EffectGamePlay/Effect_StrikeSkeleton";
+constexpr const char* kStrikeLancer = "EffectGamePlay/Effect_StrikeLance";
+constexpr const char* kHealEnemy = "EffectGamePlay/Effect_HealEnemy";
+constexpr const char* kWitchFire = "EffectGamePlay/Effect_WitchFire";
+
+struct Kind {
+    const char* name;
+    EnemiesController* (*add)(GameObject&);
+    float speed;       // units per second (the chain walks at the average of its members)
+    float radius;      // the attack circle (or, ahead, the cast's width)
+    float distance;    // how far the forward cast reaches
+    bool isAtk;
+    bool isAtkFront;
+    bool noAtkAfter;
+    bool isHealing;
+    bool isIdle;       // a head of this kind stands and only turns
+    const char* effAttack;
+};
+
+template <class T> EnemiesController* Add(GameObject& o) { return o.AddComponent<T>(); }
+
+// By kind id.
+constexpr Kind kKinds[] = {
+    {"SlimeWarrior", Add<EnemiesController>, 1.7f, 0.8f, 0.f, false, false, false, false, false, ""},
+    {"SlimeEvil", Add<EnemiesController>, 2.4f, 0.8f, 0.f, false, false, false, false, false, ""},
+    {"SlimeTree", Add<SlimeTree>, 1.0f, 4.5f, 0.f, true, false, false, false, true, kSeed},
+    {"SlimeWitch", Add<SlimeWitch>, 1.4f, 4.5f, 0.f, true, false, false, false, false, kSkullBolt},
+    {"SpiderSlow", Add<SpiderSlow>, 2.6f, 4.f, 0.f, true, false, false, false, false, kWebBall},
+    {"SkeletonWarrior", Add<SkeletonWarrior>, 1.8f, 1.6f, 0.f, true, false, true, false, false, kStrikeWarrior},
+    {"WitchHealing", Add<WitchHealing>, 1.2f, 4.f, 0.f, true, false, false, true, false, kHealEnemy},
+    {"SkeletonLancer", Add<SkeletonLancer>, 1.5f, 0.6f, 2.5f, true, true, false, false, false, kStrikeLancer},
+    {"SkeletonArcher", Add<SkeletonArcher>, 1.3f, 0.6f, 8.f, true, true, false, false, false, kArrowEnemy},
+};
+
+GameObject* BuildHpBar(GameObject& root) {
+    GameObject* holder = GameObject::Create("HpBar", &root.transform());
+    holder->transform().localPosition = {0.f, kBarHeightAbove, 0.f};
+    GameObject* bar = GameObject::Create("Bar", &holder->transform());
+    auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
+    track->size = {kBarWidth, kBarHeight};
+    track->sortingOrder = kSortHpBar;
+    GameObject* fillObject = GameObject::Create("Fill", &bar->transform());
+    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>("UI/HpBarFill");
+    fill->size = {kBarWidth, kBarHeight};
+    fill->sortingOrder = kSortHpBar + 1;
+    auto* controller = holder->AddComponent<BarHpController>();
+    controller->barHP = bar;
+    controller->clipHP = fill;
+    controller->fillWidth = kBarWidth * (1.f - 2.f * kFillInset);
+    return holder;
+}
+
+// The parts every enemy has; returns its controller, added by `add`.
+EnemiesController* BuildEnemy(GameObject& root, const std::string& art, EnemiesController* (*add)(GameObject&),
+                              bool isHead) {
+    root.tag = "Enemy";
+    root.layer = platform::LayerMask::NameToLayer("Enemy");
+
+    GameObject* graphic = GameObject::Create("Graphic", &root.transform());
+    auto* skeleton = graphic->AddComponent<platform::SkeletonAnimation>();
+    skeleton->SetSkeletonData("SkeletonEnemy/" + art);
+    skeleton->height = kEnemyHeight;
+    skeleton->sortingOrder = kSortCharacters;
+    auto* look = graphic->AddComponent<GraphicController>();
+    look->skeleton = skeleton;
+    BarHpController* bar = BuildHpBar(root)->GetComponent<BarHpController>();
+
+    auto* part = root.AddComponent<MovePart>();
+    part->teamID = MovePart::kTeamEnemy;
+    part->dirTrust = Direction::Down;
+    part->graphicCon = look;
+    EnemiesController* enemy = add(root);
+    enemy->isHead = isHead;
+    enemy->barHp = bar;
+    if (isHead) {
+        auto* movement = root.AddComponent<MovementEnemies>();
+        movement->listPart = {part};
+    }
+    auto* box = root.AddComponent<platform::BoxCollider2D>();
+    box->size = {kEnemyBox, kEnemyBox};
+    box->isTrigger = true;
+    return enemy;
+}
+
+void BuildKind(GameObject& root, int id, bool isHead) {
+    const Kind& kind = kKinds[id];
+    EnemiesController* enemy = BuildEnemy(root, kind.name, kind.add, isHead);
+    enemy->idEnemy = id;
+    enemy->speed = kind.speed;
+    enemy->radius = kind.radius;
+    enemy->distance = kind.distance;
+    enemy->isAtk = kind.isAtk;
+    enemy->isAtkFront = kind.isAtkFront;
+    enemy->noAtkAfter = kind.noAtkAfter;
+    enemy->isHealing = kind.isHealing;
+    enemy->effAttack = kind.effAttack;
+    if (auto* movement = root.GetComponent<MovementEnemies>()) movement->isIdle = kind.isIdle;
+}
+
+// The tutorial's training dummy: it stands, turns, never attacks and gets no stats (health 0, so
+// the first hit that reaches it ends it).
+void BuildTutorial(GameObject& root) {
+    EnemiesController* enemy = BuildEnemy(root, "Tutorial", Add<EnemiesController>, true);
+    enemy->speed = 0.f;
+    root.GetComponent<MovementEnemies>()->isIdle = true;
+}
+
+struct Shot {
+    const char* path;
+    const char* art;
+    Vector2 size;      // world units
+    float radius;      // the trigger circle
+    float drag;
+    bool isExplode;
+    bool isSlow;
+    bool isDestroy;
+    const char* eff;
+};
+
+constexpr Shot kShots[] = {
+    // The seed: a plain shot, gone at the first hero.
+    {kSeed, "Bullet/Seed", {0.55f, 0.55f}, 0.2f, 0.f, false, false, true, ""},
+    // The witch-fire bolt: slows in flight and bursts at the first hero or where its flight ends.
+    {kSkullBolt, "Bullet/SkullBolt", {0.6f, 0.6f}, 0.22f, 1.2f, true, false, true, kWitchFire},
+    // The web: slows the chain, no damage.
+    {kWebBall, "Bullet/WebBall", {0.6f, 0.6f}, 0.24f, 0.f, false, true, true, ""},
+    // The arrow: fast, and it flies on through the chain, striking every hero on its way.
+    {kArrowEnemy, "Bullet/ArrowEnemy", {0.8f, 0.4f}, 0.16f, 0.f, false, false, false, ""},
+};
+
+void BuildShot(GameObject& root, const Shot& shot) {
+    auto* sprite = root.AddComponent<platform::SpriteRenderer>(shot.art);
+    sprite->size = shot.size;
+    sprite->sortingOrder = kSortProjectiles;
+    auto* circle = root.AddComponent<platform::CircleCollider2D>();
+    circle->radius = shot.radius;
+    circle->isTrigger = true;
+    auto* body = root.AddComponent<platform::Rigidbody2D>();
+    body->mass = 1.f;
+    body->linearDrag = shot.drag;
+    auto* bullet = root.AddComponent<BulletEnemiesController>();
+    bullet->isExplode = shot.isExplode;
+    bullet->isSlow = shot.isSlow;
+    bullet->isDestroy = shot.isDestroy;
+    bullet->Eff = shot.eff;
+}
+
+platform::SpriteRenderer* EffectSprite(GameObject& root, const char* art, Vector2 size, int order) {
+    auto* sprite = root.AddComponent<platform::SpriteRenderer>(art);
+    sprite->size = size;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+bool RegisterEnemies() {
+    for (int id = 0; id < static_cast<int>(std::size(kKinds)); ++id) {
+        platform::Resources::Register(EnemyTemplates::HeadPath(id), [id](GameObject& root) { BuildKind(root, id, true); });
+        platform::Resources::Register(EnemyTemplates::TailPath(id), [id](GameObject& root) { BuildKind(root, id, false); });
+    }
+    platform::Resources::Register(EnemyTemplates::kTutorial, BuildTutorial);
+    return true;
+}
+
+bool RegisterEffects() {
+    for (const Shot& shot : kShots)
+        platform::Resources::Register(shot.path, [&shot](GameObject& root) { BuildShot(root, shot); });
+    // The warrior's slash (the art points up; the warrior turns it) and the lancer's thrust (the
+    // spearhead points right, along the facing), both centred on the striker.
+    platform::Resources::Register(kStrikeWarrior, [](GameObject& root) {
+        EffectSprite(root, "EffectGamePlay/Effect_Slash", {1.9f, 1.9f}, kSortStrike);
+        auto* flash = root.AddComponent<FlashEffect>();
+        flash->lifetime = 0.28f;
+    });
+    platform::Resources::Register(kStrikeLancer, [](GameObject& root) {
+        GameObject* head = GameObject::Create("Lance", &root.transform());
+        head->transform().localPosition = {1.1f, 0.f, 0.f};
+        EffectSprite(*head, "Bullet/Lance", {1.8f, 0.9f}, kSortStrike);
+        EffectSprite(root, "EffectGamePlay/Effect_Spark", {0.5f, 0.5f}, kSortStrike);
+        auto* flash = root.AddComponent<FlashEffect>();
+        flash->lifetime = 0.3f;
+        flash->startScale = 0.8f;
+    });
+    platform::Resources::Register(kHealEnemy, [](GameObject& root) {
+        EffectSprite(root, "EffectGamePlay/Effect_Heal", {1.6f, 1.6f}, kSortStrike);
+        auto* rise = root.AddComponent<RiseFadeEffect>();
+        rise->rise = 0.5f;
+        rise->lifetime = 0.9f;
+    });
+    platform::Resources::Register(kWitchFire, [](GameObject& root) {
+        EffectSprite(root, "EffectGamePlay/Effect_WitchFire", {2.2f, 2.2f}, kSortStrike);
+        auto* burst = root.AddComponent<EnemyBurst>();
+        burst->radius = 1.1f;
+        auto* flash = root.AddComponent<FlashEffect>();
+        flash->lifetime = 0.45f;
+        flash->startScale = 0.4f;
+    });
+    // The freeze look stays until the enemy ends it; the web on a slowed hero goes by itself.
+    platform::Resources::Register(EnemiesController::kEffectFreeze, [](GameObject& root) {
+        auto* sprite = EffectSprite(root, "EffectGamePlay/Effect_Freeze", {1.7f, 1.7f}, kSortFreeze);
+        sprite->color.a = 0.9f;
+    });
+    platform::Resources::Register("EffectGamePlay/Effect_SpiderSlow", [](GameObject& root) {
+        EffectSprite(root, "EffectGamePlay/Effect_SpiderSlow", {1.5f, 1.5f}, kSortFreeze);
+        auto* flash = root.AddComponent<FlashEffect>();
+        flash->lifetime = 2.f;
+        flash->startScale = 0.9f;
+    });
+    return true;
+}
+
+const bool registeredEnemies = RegisterEnemies();
+const bool registeredEffects = RegisterEffects();
+
+}  // namespace
