@@ -12,6 +12,16 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr int kIndent = 2;
 
+struct Section {
+    std::string name;
+    std::function<std::string()> json;
+};
+
+std::vector<Section>& Sections() {
+    static std::vector<Section> sections;
+    return sections;
+}
+
 template <class Stat> OrderedJson StatToJson(const Stat& s) {
     return {{"id", s.id},         {"curAtk", s.curAtk},     {"curHP", s.curHP}, {"curArmor", s.curArmor},
             {"curTimeAtk", s.curTimeAtk}, {"radius", s.radius}, {"distance", s.distance}, {"iAtk", s.iAtk},
@@ -111,5 +121,19 @@ std::string DumpStateJson() {
     OrderedJson state = OrderedJson::object();
     state["GameManager"] = GameManagerToJson();
     state["DataController"] = DataControllerToJson();
+    for (const Section& section : Sections()) {
+        OrderedJson value = OrderedJson::parse(section.json(), nullptr, false);
+        state[section.name] = value.is_discarded() ? OrderedJson("(not JSON)") : std::move(value);
+    }
     return state.dump(kIndent) + "\n";
+}
+
+bool RegisterStateSection(const std::string& name, std::function<std::string()> json) {
+    for (Section& section : Sections())
+        if (section.name == name) {
+            section.json = std::move(json);
+            return true;
+        }
+    Sections().push_back({name, std::move(json)});
+    return true;
 }

@@ -1,9 +1,11 @@
 #include "gameplay/enemies/SpawnEnemiesController.h"
 
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/SetDataEnemies.h"
 #include "gameplay/common/MovePart.h"
 #include "gameplay/enemies/EnemiesController.h"
+#include "gameplay/enemies/EnemiesState.h"
 #include "gameplay/enemies/EnemyTemplates.h"
 #include "gameplay/enemies/MovementEnemies.h"
 #include "gameplay/hud/UIGamePlay.h"
@@ -38,6 +40,13 @@ void SpawnEnemiesController::Start() {
     }
     Invoke(kSpawn, kFirstTurn, [this] { Spawn(); });
 }
+
+void SpawnEnemiesController::OnEnable() { EventManager::RegisterListener(Events::EnemiesKiller, this, &SpawnEnemiesController::OnKill); }
+void SpawnEnemiesController::OnDisable() { EventManager::RemoveListener(Events::EnemiesKiller, this, &SpawnEnemiesController::OnKill); }
+void SpawnEnemiesController::OnKill(const EventParam&) { ++countKilled; }
+
+// The dump of a run is written after the scene is gone: it shows the stage as it was now.
+void SpawnEnemiesController::OnApplicationQuit() { EnemiesState::Snapshot(); }
 
 // The stage's enemies end with the stage: nothing of them is left in the list of live enemies.
 void SpawnEnemiesController::OnDestroy() { GameManager::AllEnemies.clear(); }

@@ -13,6 +13,7 @@
 //
 // It lives on the stage object next to UIGamePlay (the kill target `maxEnemies` is set here) and
 // SetDataEnemies (the stat calculator).
+#include "core/EventParam.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -50,6 +51,7 @@ public:
     std::vector<int> ListIdEnemiesSpawnGroup;
     platform::Ref<::SetDataEnemies> setDataEne;
     int turnsTaken = 0;                     // every turn, forced single or not (for the state dump)
+    int countKilled = 0;                    // "EnemiesKiller" heard in this stage (for the state dump)
 
     void Spawn();
     void SpawnSimple();
@@ -62,5 +64,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnKill(const EventParam& param);
 };
