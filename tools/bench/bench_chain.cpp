@@ -14,6 +14,7 @@
 #include "core/GameManager.h"
 #include "core/LoadDataStartGame.h"
 #include "gameplay/common/MovePart.h"
+#include "gameplay/enemies/SpawnEnemiesController.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/app/Harness.h"
@@ -84,6 +85,9 @@ bool Build(Stage& stage) {
         circle->isTrigger = true;
     }
     stage.harness->Step();
+    // The stage's own enemies would run into the chain: this benchmark measures the dummies only.
+    if (auto* spawner = stage.harness->engine().FindObjectOfType<SpawnEnemiesController>())
+        spawner->CancelInvoke(SpawnEnemiesController::kSpawn);
     stage.swipe = stage.harness->engine().FindObjectOfType<SwipeHeroes>();
     if (!stage.swipe || stage.swipe->Count() != GameManager::kHeroKinds) {
         std::fprintf(stderr, "bench_chain: the stage did not build a chain of ten\n");
