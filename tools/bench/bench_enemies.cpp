@@ -6,6 +6,9 @@
 //   BM_EnemiesFrame     a whole engine frame of that stage (headless)
 //   BM_EnemiesWorkOnly  only the enemies' own work of a frame: every MovementEnemies::Update and
 //                       EnemiesController::Update (the queries bring the physics world up to date)
+//   BM_EnemiesFrameWithoutEffects  the whole frame with attacks that create no object: the
+//                       allocations left are the frame's own (those of BM_EnemiesFrame are the
+//                       projectiles, strikes and heal sparkles the attacks create)
 //
 // To keep the crowd steady, nobody dies: heroes and enemies get health they cannot lose in a run,
 // and the enemies never become harmful to touch (their fade-in end is cancelled); the chain counts
@@ -144,16 +147,40 @@ void BM_EnemiesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EnemiesFrame)->Unit(benchmark::kMicrosecond);
 
+// Each iteration runs a whole frame untimed (so shots fly, land and go as in play), then times the
+// enemies' own updates once more on that frame.
 void BM_EnemiesWorkOnly(benchmark::State& state) {
     Stage& s = *g_stage;
     long before = g_allocations.load();
     for (auto _ : state) {
+        state.PauseTiming();
+        s.Steer();
+        s.harness->Step();
+        state.ResumeTiming();
         for (MovementEnemies* m : s.movements) m->Update();
         for (EnemiesController* e : s.enemies) e->Update();
     }
     Counters(state, before);
 }
 BENCHMARK(BM_EnemiesWorkOnly)->Unit(benchmark::kMicrosecond);
+
+// The whole frame again, with every attack still landing but creating no object (no projectile,
+// strike or heal sparkle): what is left of allocs/frame is the frame's own machinery.
+void BM_EnemiesFrameWithoutEffects(benchmark::State& state) {
+    Stage& s = *g_stage;
+    for (EnemiesController* e : s.enemies) e->effAttack.clear();
+    for (int i = 0; i < 180; ++i) {  // the last shots land and burst
+        s.Steer();
+        s.harness->Step();
+    }
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        s.Steer();
+        s.harness->Step();
+    }
+    Counters(state, before);
+}
+BENCHMARK(BM_EnemiesFrameWithoutEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "gameplay/common/BarHpController.h"
 
 #include "platform/math/Vector2.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -34,12 +35,18 @@ void BarHpController::SetClipHp(float currentHP) {
 
 void BarHpController::ShowBar() {
     if (barHP) barHP->SetActive(true);
-    CancelInvoke("HideBarHP");
-    Invoke("HideBarHP", kShowSeconds, [this] { HideBarHP(); });
+    hideIn_ = kShowSeconds;
+    SetEnabled(true);
+}
+
+void BarHpController::Update() {
+    hideIn_ -= platform::Time::deltaTime;
+    if (hideIn_ <= 0.f) HideBarHP();
 }
 
 void BarHpController::HideBarHP() {
     if (barHP) barHP->SetActive(false);
+    SetEnabled(false);
 }
 
 bool BarHpController::shown() const { return barHP && barHP->activeSelf(); }

@@ -173,11 +173,15 @@ void EnemiesController::SearchAndAttack(float deltaTime) {
         SearchPatient();
         return;
     }
+    // Attackers search only once their timer allows an attack: what a search finds is used for
+    // nothing but the attack, so a search during the wait would change nothing, and a crowd of
+    // enemies waiting out their timers costs no physics queries.
+    if (crrTime < timeAtk) return;
     Vector2 origin = position + Vector2{0.f, kSearchLift};
     if (isAtkFront) {
         platform::RaycastHit2D cast = platform::Physics2D::CircleCast(origin, radius, dir, distance, HeroMask());
         hit2 = cast.collider;
-        if (cast && crrTime >= timeAtk) {
+        if (cast) {
             Attack();
             crrTime = 0.f;
         }
@@ -185,7 +189,7 @@ void EnemiesController::SearchAndAttack(float deltaTime) {
     }
     platform::Collider2D* found = platform::Physics2D::OverlapCircle(origin, radius, HeroMask());
     hit = found;
-    if (!found || crrTime < timeAtk) return;
+    if (!found) return;
     // With noAtkAfter a hero behind is no target: no attack, and the timer keeps running.
     if (noAtkAfter && !IsAhead(found->transform().position())) return;
     Attack();

@@ -3,6 +3,7 @@
 #include "gameplay/common/MovePart.h"
 #include "gameplay/enemies/EnemiesController.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
@@ -21,6 +22,11 @@ int HeroMask() {
 int WallMask() {
     static const int mask = platform::LayerMask::GetMask({"Wall"});
     return mask;
+}
+
+int WallLayer() {
+    static const int layer = platform::LayerMask::NameToLayer("Wall");
+    return layer;
 }
 
 // From `from` towards `to` by at most `maxStep`, landing exactly on `to` when it is nearer than the
@@ -189,8 +195,14 @@ void MovementEnemies::Update() {
     MovePart* head = Head();
     if (!head) return;
     Vector2 from = head->position();
-    platform::RaycastHit2D heroAhead = platform::Physics2D::Raycast(from, dirTrust, kHeroRay, HeroMask());
-    platform::RaycastHit2D wallAhead = platform::Physics2D::Raycast(from, dirTrust, kWallRay, WallMask());
+    // One ray looks for both, the nearest first: a wall within 0.5 or a hero within 2. Only a hero
+    // nearer than 0.5 can hide a wall that matters, and then a second ray looks past it.
+    platform::RaycastHit2D first = platform::Physics2D::Raycast(from, dirTrust, kHeroRay, HeroMask() | WallMask());
+    bool firstIsWall = first && first.collider->gameObject().layer == WallLayer();
+    platform::RaycastHit2D heroAhead = first && !firstIsWall ? first : platform::RaycastHit2D{};
+    platform::RaycastHit2D wallAhead = firstIsWall && first.distance <= kWallRay ? first : platform::RaycastHit2D{};
+    if (heroAhead && heroAhead.distance < kWallRay)
+        wallAhead = platform::Physics2D::Raycast(from, dirTrust, kWallRay, WallMask());
     hit = heroAhead.collider;
     hit2 = wallAhead.collider;
     currentTime += platform::Time::deltaTime;
