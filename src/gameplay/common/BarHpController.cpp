@@ -36,17 +36,17 @@ void BarHpController::SetClipHp(float currentHP) {
 void BarHpController::ShowBar() {
     if (barHP) barHP->SetActive(true);
     hideIn_ = kShowSeconds;
-    SetEnabled(true);
 }
 
 void BarHpController::Update() {
+    if (hideIn_ <= 0.f) return;
     hideIn_ -= platform::Time::deltaTime;
     if (hideIn_ <= 0.f) HideBarHP();
 }
 
 void BarHpController::HideBarHP() {
     if (barHP) barHP->SetActive(false);
-    SetEnabled(false);
+    hideIn_ = 0.f;
 }
 
 bool BarHpController::shown() const { return barHP && barHP->activeSelf(); }

@@ -7,9 +7,9 @@
 // the track's left end, tinted from green (full) through yellow to red (empty). Health above the
 // maximum (a hero can be "healed" by a hit weaker than its armour) shows a full bar.
 //
-// The 5 seconds are counted down in scaled time by the bar itself, only while it is shown (the
-// component is disabled while hidden): in a fight every hit renews them, and renewing a count
-// costs nothing where cancelling and scheduling a named call would allocate each time.
+// The 5 seconds are counted down in scaled time by the bar itself: in a fight every hit renews
+// them, and renewing a count costs nothing where cancelling and scheduling a named call would
+// allocate each time.
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
