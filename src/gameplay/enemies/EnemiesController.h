@@ -105,7 +105,9 @@ public:
     void EndEffectFreeze();
     void DestroyEffectFreeze();
 
-    float checkPercentHp() const { return healthMax > 0.f ? currentHealth / healthMax : 0.f; }
+    // currentHealth / healthMax; an enemy without a maximum (the tutorial dummy) counts as whole, so
+    // no healer ever takes it as a patient.
+    float checkPercentHp() const { return healthMax > 0.f ? currentHealth / healthMax : 1.f; }
     void SetMovementEnemies(MovementEnemies* movement);
 
     // The entry: collider off, fade-in, hittable after 1 s, harmful after 3 s.

@@ -131,6 +131,9 @@ EnemiesController* BuildEnemy(GameObject& root, const std::string& art, EnemiesC
     skeleton->sortingOrder = kSortCharacters;
     auto* look = graphic->AddComponent<GraphicController>();
     look->skeleton = skeleton;
+    // Drawn at the fade-in's first alpha from the start: the fade begins only in the enemy's first
+    // frame, and the frame it is created in must not show it solid for an instant.
+    skeleton->color.a = look->numberBlur;
     BarHpController* bar = BuildHpBar(root)->GetComponent<BarHpController>();
 
     auto* part = root.AddComponent<MovePart>();

@@ -63,6 +63,7 @@ TEST_F(EnemyScene, AnEnemyIsUntouchableForOneSecondAndHarmlessForThree) {
     EnemiesController* e = Make(0, {3.f, 3.f});
     int enemyMask = platform::LayerMask::GetMask({"Enemy"});
     auto found = [&] { return platform::Physics2D::OverlapCircle({3.f, 3.f}, 0.3f, enemyMask) != nullptr; };
+    EXPECT_LE(e->graphic->skeleton->color.a, 0.25f) << "never drawn solid, not even in the frame it is made in";
     Step();
     EXPECT_FALSE(found()) << "no hero's search finds it while it appears";
     EXPECT_FALSE(e->KillsOnContact());
