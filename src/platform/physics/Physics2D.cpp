@@ -124,9 +124,11 @@ void QueryCircle(Vector2 center, float radius, int layerMask, OnFound onFound) {
     box.lowerBound = c - b2Vec2(r, r);
     box.upperBound = c + b2Vec2(r, r);
     QueryFn query([&](b2Fixture* fixture) {
-        if (!OverlapsCircle(fixture, c, r, box)) return true;
+        // The layer first: it is a bit test, where the exact overlap is a distance computation, and
+        // a wide search (an enemy's 4.5) meets many colliders of the layers it does not look for.
         Collider2D* collider = Accept(fixture, layerMask);
-        return collider ? onFound(collider) : true;
+        if (!collider || !OverlapsCircle(fixture, c, r, box)) return true;
+        return onFound(collider);
     });
     world.world().QueryAABB(&query, box);
 }
