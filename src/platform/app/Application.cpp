@@ -104,8 +104,8 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    AudioDevice::Init(o.headless || o.offscreen);
-    Synth::BuildAll();
+    const bool audible = AudioDevice::Init(o.headless || o.offscreen);
+    Synth::BuildAll(audible);
 
     int exitCode = 0;
     {

@@ -50,7 +50,7 @@ std::optional<AudioClip> Synth::Build(std::string_view name) {
     return std::nullopt;
 }
 
-int Synth::BuildAll() {
+int Synth::BuildAll(bool renderMusic) {
     // Effects render now, one task each, and are registered when this returns. Music loops take
     // most of the time, so they render in the background and are waited for only by the first
     // AudioClip::Find that needs one. They render in two lanes, each one loop after another (menu
@@ -63,6 +63,12 @@ int Synth::BuildAll() {
     size_t lane = 0;
     for (std::string_view name : MusicNames()) {
         if (AudioClip::IsRegistered(name)) continue;
+        if (!renderMusic) {
+            AudioClip::Register(AudioClip(std::string(name), kSampleRate, kChannels,
+                                          std::vector<int16_t>(static_cast<size_t>(kSampleRate * kChannels), 0)));
+            ++started;
+            continue;
+        }
         auto done = std::make_shared<std::promise<void>>();
         std::shared_future<void> next = done->get_future().share();
         AudioClip::RegisterAsync(std::string(name), [name, before = previous[lane], done] {

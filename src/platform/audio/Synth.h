@@ -40,8 +40,10 @@ public:
     // Renders every effect and loop not yet in the AudioClip registry and registers them; returns
     // how many it started. Effects are registered when it returns; music loops keep rendering on
     // worker threads, and AudioClip::Find waits for a loop that is not finished yet (start-up pays
-    // for the effects only). Calling it again costs nothing.
-    static int BuildAll();
+    // for the effects only). Calling it again costs nothing. Without `renderMusic` (a run with no
+    // audio device, where nobody hears them) each loop is registered at once as a second of silence:
+    // the game starts, mutes and asks about its music as usual, and no thread is left to wait for.
+    static int BuildAll(bool renderMusic = true);
 
     // Writes a clip as a 16-bit PCM WAV file. Returns false, with a log line, when the file
     // cannot be written.

@@ -53,6 +53,23 @@ TEST(Synth, BuildAllRegistersEachClipOnceAndASecondCallKeepsThem) {
         for (std::string_view name : names) EXPECT_TRUE(AudioClip::IsRegistered(name)) << name;
 }
 
+TEST(Synth, WithoutADeviceTheMusicLoopsAreSilentAndReadyAtOnceWhileEffectsAreRendered) {
+    AudioClip::ClearRegistry();
+    Synth::BuildAll(false);
+    EXPECT_TRUE(AudioClip::AllBuilt());  // nothing left rendering in the background
+    for (std::string_view name : Synth::MusicNames()) {
+        const AudioClip* loop = AudioClip::Find(name);
+        ASSERT_NE(loop, nullptr) << name;
+        EXPECT_GT(loop->Length(), 0.f) << name;
+        auto samples = loop->Samples();
+        EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](int16_t s) { return s == 0; })) << name;
+    }
+    const AudioClip* gem = AudioClip::Find("gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_GT(PeakDbfs(*gem), -6.f);
+    AudioClip::ClearRegistry();  // the other tests hear the rendered loops
+}
+
 TEST(Synth, WavFilesCarryTheClipWithAStandardHeader) {
     const AudioClip& clip = Clip("button");
     const auto path = std::filesystem::temp_directory_path() / "herochain_synth_test_button.wav";
