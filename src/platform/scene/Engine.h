@@ -23,8 +23,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -88,18 +86,21 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     // ---- modules --------------------------------------------------------------------------------
+    // Each module type has a fixed slot, found once per type, so that a lookup (every input
+    // question, every physics query) is an index into a short array.
     template <class M> M& Module() {
-        auto it = moduleIndex_.find(typeid(M));
-        if (it != moduleIndex_.end()) return static_cast<M&>(*it->second);
+        const size_t slot = ModuleSlot<M>();
+        if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<M&>(*moduleSlots_[slot]);
         auto module = std::make_unique<M>(*this);
         M& ref = *module;
-        moduleIndex_.emplace(typeid(M), module.get());
+        if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+        moduleSlots_[slot] = module.get();
         modules_.push_back(std::move(module));
         return ref;
     }
     template <class M> M* FindModule() const {
-        auto it = moduleIndex_.find(typeid(M));
-        return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
+        const size_t slot = ModuleSlot<M>();
+        return slot < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[slot]) : nullptr;
     }
 
     // ---- scheduled calls and routines (used by Component) ---------------------------------------
@@ -152,6 +153,10 @@ private:
     void FinishIfDone(size_t index);
     void StopRoutineEntry(RoutineEntry& entry);
     void ApplySceneLoad(const std::string& name);
+    template <class M> static size_t ModuleSlot() {
+        static const size_t slot = nextModuleSlot_++;
+        return slot;
+    }
 
     EngineOptions options_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -174,7 +179,8 @@ private:
     std::shared_ptr<AsyncOperation> asyncLoad_;
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
+    std::vector<EngineModule*> moduleSlots_;  // by ModuleSlot<M>(); nullptr where none was made
+    static inline size_t nextModuleSlot_ = 0;
     std::vector<std::function<void()>> teardowns_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
