@@ -32,7 +32,9 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents, and alive. Kept up to date by SetActive and
+    // SetParent, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInTree_ && alive(); }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     bool persistent() const { return persistent_; }
@@ -93,10 +95,13 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // After a re-parent: tells the engine when the object's active state in the hierarchy flipped.
     void OnHierarchyActiveMaybeChanged(bool wasActive);
+    // Recomputes the active-in-hierarchy state here and below after activeSelf or the parent changed.
+    void RefreshActiveInHierarchy();
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInTree_ = true;  // this object and every parent are active themselves
     bool persistent_ = false;
     bool everActive_ = false;   // awoken its components at least once
     bool dying_ = false;        // its destruction has begun (its hooks are running)
