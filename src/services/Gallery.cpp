@@ -60,7 +60,7 @@ void Gallery::Register() {
     SceneManager::Register(kSceneName, [] {
         GameObject* eye = GameObject::Create("Main Camera");
         eye->tag = "MainCamera";
-        eye->transform().localPosition = {0.f, 0.f, -10.f};
+        eye->transform().SetLocalPosition({0.f, 0.f, -10.f});
         eye->AddComponent<Camera>();
         GameObject::Create("Gallery")->AddComponent<Gallery>();
         GameObject* widgets = GameObject::Create("GalleryWidgets");
@@ -71,7 +71,7 @@ void Gallery::Register() {
 
 void Gallery::AddCharacter(const std::string& data, const std::string& skin, Vector2 at, float height, float phase) {
     GameObject* object = GameObject::Create(data + " " + skin, &transform());
-    object->transform().localPosition = {at.x, at.y, at.y / 10.f};
+    object->transform().SetLocalPosition({at.x, at.y, at.y / 10.f});
     auto* skeleton = object->AddComponent<SkeletonAnimation>();
     skeleton->SetSkeletonData(data);
     skeleton->SetSkin(skin);

@@ -206,7 +206,7 @@ TEST_F(EventBus, APositionHolderGivesItsPositionWhileItIsInPlay) {
     auto* listenerObject = platform::GameObject::Create("drops");
     auto* listener = listenerObject->AddComponent<DeathListener>();
     auto* enemy = platform::GameObject::Create("enemy");
-    enemy->transform().localPosition = {3.f, -2.f, 0.f};
+    enemy->transform().SetLocalPosition({3.f, -2.f, 0.f});
 
     EventManager::TriggerEvent("EnemiesKiller", &enemy->transform());
     platform::Destroy(enemy);

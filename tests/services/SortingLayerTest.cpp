@@ -13,7 +13,7 @@ TEST(SortingLayer, DepthFollowsHeightAtTheNextRefreshAtMostAPeriodLater) {
         SCOPED_TRACE(fps);
         Harness harness({.deltaTime = 1.f / static_cast<float>(fps)});
         GameObject* sprite = GameObject::Create("Enemy");
-        sprite->transform().localPosition = {3.f, 5.f, 0.f};
+        sprite->transform().SetLocalPosition({3.f, 5.f, 0.f});
         sprite->AddComponent<SortingLayer>();
         int framesPerPeriod = fps / 10;
         harness.Step(framesPerPeriod - 1);
@@ -22,7 +22,7 @@ TEST(SortingLayer, DepthFollowsHeightAtTheNextRefreshAtMostAPeriodLater) {
         EXPECT_EQ(sprite->transform().position().z, 0.5f);
         EXPECT_EQ(sprite->transform().position().x, 3.f);
 
-        sprite->transform().localPosition.y = -12.f;
+        sprite->transform().SetLocalPosition({sprite->transform().localPosition().x, -12.f, sprite->transform().localPosition().z});
         harness.Step(framesPerPeriod);
         EXPECT_EQ(sprite->transform().position().z, -1.2f);
     }

@@ -79,9 +79,9 @@ bool Build(Stage& stage) {
         GameObject* enemy = GameObject::Create("Enemy_" + std::to_string(i));
         enemy->tag = "Enemy";
         enemy->layer = enemyLayer;
-        enemy->transform().localPosition = {field(rng), field(rng), 0.f};
+        enemy->transform().SetLocalPosition({field(rng), field(rng), 0.f});
         auto* circle = enemy->AddComponent<CircleCollider2D>();
-        circle->radius = kEnemyRadius;
+        circle->SetRadius(kEnemyRadius);
         circle->isTrigger = true;
     }
     stage.harness->Step();

@@ -41,17 +41,17 @@ void Build(Scene& scene) {
     const char* layers[] = {"Enemy", "Coin", "Wall", "Hero"};
     for (int i = 0; i < kColliders; ++i) {
         GameObject* o = GameObject::Create("thing");
-        o->transform().localPosition = {field(rng), field(rng), 0.f};
+        o->transform().SetLocalPosition({field(rng), field(rng), 0.f});
         o->layer = LayerMask::NameToLayer(layers[i % 4]);
         if (i % 5 == 0) {
             o->AddComponent<Rigidbody2D>();
             scene.movers.push_back(o);
         }
         if (i % 3 == 2) {
-            o->transform().localRotation = 360.f * unit(rng);
-            o->AddComponent<BoxCollider2D>()->size = {0.5f + 0.7f * unit(rng), 0.5f + 0.7f * unit(rng)};
+            o->transform().SetLocalRotation(360.f * unit(rng));
+            o->AddComponent<BoxCollider2D>()->SetSize({0.5f + 0.7f * unit(rng), 0.5f + 0.7f * unit(rng)});
         } else {
-            o->AddComponent<CircleCollider2D>()->radius = 0.3f + 0.3f * unit(rng);
+            o->AddComponent<CircleCollider2D>()->SetRadius(0.3f + 0.3f * unit(rng));
         }
     }
     for (size_t i = 0; i < kPlaces; ++i) {
@@ -128,8 +128,10 @@ void BM_FrameWithSixtyMovers(benchmark::State& state, Harness* harness) {
         t += 1.f / 60.f;
         for (size_t k = 0; k < g_scene->movers.size(); ++k) {
             Transform& tr = g_scene->movers[k]->transform();
-            tr.localPosition.x += 0.05f * std::sin(t + float(k));
-            tr.localPosition.y += 0.05f * std::cos(t + float(k));
+            Vector3 at = tr.localPosition();
+            at.x += 0.05f * std::sin(t + float(k));
+            at.y += 0.05f * std::cos(t + float(k));
+            tr.SetLocalPosition(at);
         }
         harness->Step();
     }

@@ -55,7 +55,7 @@ public:
     float phase = 0.f;
     void Update() override {
         phase += 0.05f;
-        transform().localPosition = {home.x + 0.3f * std::cos(phase), home.y + 0.3f * std::sin(phase), home.z};
+        transform().SetLocalPosition({home.x + 0.3f * std::cos(phase), home.y + 0.3f * std::sin(phase), home.z});
     }
 };
 

@@ -44,7 +44,7 @@ void ChurningTweens(benchmark::State& state) {
     struct Relay {
         static void Start(GameObject* o) {
             Tween::MoveLocal(o, {1.f, 0.f}, 0.1f).OnComplete([o] {
-                o->transform().localPosition = Vector3::zero();
+                o->transform().SetLocalPosition(Vector3::zero());
                 Start(o);
             });
         }

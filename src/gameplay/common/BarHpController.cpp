@@ -28,8 +28,11 @@ void BarHpController::SetClipHp(float currentHP) {
     fill_ = HpMax > 0.f ? platform::Mathf::Clamp01(currentHP / HpMax) : 0.f;
     if (!clipHP) return;
     platform::Transform& t = clipHP->transform();
-    t.localScale.x = fill_;
-    t.localPosition.x = -0.5f * fillWidth * (1.f - fill_);
+    platform::Vector3 scale = t.localScale(), at = t.localPosition();
+    scale.x = fill_;
+    at.x = -0.5f * fillWidth * (1.f - fill_);
+    t.SetLocalScale(scale);
+    t.SetLocalPosition(at);
     clipHP->color = fill_ >= 0.5f ? Mix(kHalf, kFull, (fill_ - 0.5f) * 2.f) : Mix(kEmpty, kHalf, fill_ * 2.f);
 }
 

@@ -49,5 +49,7 @@ platform::Routine GraphicController::RunBlur() {
 void GraphicController::LateUpdate() {
     platform::Transform& t = transform();
     float parentDepth = t.parent() ? t.parent()->position().z : 0.f;
-    t.localPosition.z = t.position().y * kDepthPerUnit - parentDepth;
+    platform::Vector3 local = t.localPosition();
+    local.z = t.position().y * kDepthPerUnit - parentDepth;
+    t.SetLocalPosition(local);
 }

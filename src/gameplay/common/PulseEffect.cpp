@@ -12,6 +12,6 @@ void PulseEffect::Update() {
     phase_ = std::fmod(phase_ + platform::Time::deltaTime / period, 1.f);
     float swing = 0.5f - 0.5f * std::cos(2.f * platform::Mathf::PI * phase_);  // 0 → 1 → 0
     float s = 1.f + amount * swing;
-    transform().localScale = {s, s, 1.f};
+    transform().SetLocalScale({s, s, 1.f});
     if (sprite_) sprite_->color.a = alpha * (1.f - 0.25f * swing);
 }

@@ -138,7 +138,7 @@ void HeroesController::SetBarHp(int _hpBuff, bool isEff) {
 
 void HeroesController::InstanceEffHp() {
     if (platform::GameObject* effect = platform::Resources::Instantiate(kEffectHp, &transform()))
-        effect->transform().localPosition = kEffectHpOffset;
+        effect->transform().SetLocalPosition(kEffectHpOffset);
 }
 
 void HeroesController::BuffShield(float _hpShield) {
@@ -146,7 +146,7 @@ void HeroesController::BuffShield(float _hpShield) {
     isShield = true;
     if (_shield) platform::Destroy(_shield.get());
     _shield = platform::Resources::Instantiate(kEffectShield, &transform());
-    if (_shield) _shield->transform().localPosition = {};
+    if (_shield) _shield->transform().SetLocalPosition({});
 }
 
 void HeroesController::BreakShield() {

@@ -79,7 +79,7 @@ constexpr Kind kKinds[] = {
 
 GameObject* BuildHpBar(GameObject& root) {
     GameObject* holder = GameObject::Create("HpBar", &root.transform());
-    holder->transform().localPosition = {0.f, kBarHeightAbove, 0.f};
+    holder->transform().SetLocalPosition({0.f, kBarHeightAbove, 0.f});
     GameObject* bar = GameObject::Create("Bar", &holder->transform());
     auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
     track->size = {kBarWidth, kBarHeight};
@@ -122,7 +122,7 @@ void BuildHero(GameObject& root, int id, bool isHead) {
     hero->isHead = isHead;
     root.AddComponent<HeroesTrigger>();
     auto* circle = root.AddComponent<platform::CircleCollider2D>();
-    circle->radius = kHeroRadius;
+    circle->SetRadius(kHeroRadius);
     circle->isTrigger = true;
     root.AddComponent<platform::Rigidbody2D>();
 }

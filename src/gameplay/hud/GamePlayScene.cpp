@@ -127,7 +127,7 @@ void GamePlayScene::Build() {
 
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
-    eye->transform().localPosition = {0.f, 0.f, kCameraDepth};
+    eye->transform().SetLocalPosition({0.f, 0.f, kCameraDepth});
     eye->AddComponent<platform::Camera>();
     auto* follow = eye->AddComponent<platform::CameraFollow>();
     auto* view = eye->AddComponent<StageView>();
@@ -167,9 +167,9 @@ void GamePlayScene::BuildWalls(platform::Transform& parent) {
         GameObject* o = GameObject::Create(w.name, &parent);
         o->tag = "Wall";
         o->layer = layer;
-        o->transform().localPosition = {w.centre.x, w.centre.y, 0.f};
+        o->transform().SetLocalPosition({w.centre.x, w.centre.y, 0.f});
         auto* box = o->AddComponent<platform::BoxCollider2D>();
-        box->size = w.size;
+        box->SetSize(w.size);
         box->isTrigger = true;
     }
 }
@@ -218,7 +218,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     for (int id = 0; id < static_cast<int>(std::size(kArrows)); ++id) {
         platform::Image* arrow = ui::MakeImage(pad->transform(), ArrowButtonName(id), "UI/ArrowButton",
                                                kArrows[id].offset, {kArrowButtonSize, kArrowButtonSize});
-        arrow->transform().localRotation = kArrows[id].rotation;
+        arrow->transform().SetLocalRotation(kArrows[id].rotation);
         auto* button = arrow->gameObject().AddComponent<ButtonMoveController>();
         button->idDir = id;
         button->swipeHeroes = &swipe;

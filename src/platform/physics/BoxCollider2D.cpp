@@ -8,7 +8,7 @@ namespace platform {
 
 Vector2 BoxCollider2D::worldHalfExtents() const {
     Vector3 scale = transform().lossyScale();
-    return {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
+    return {std::fabs(size_.x * scale.x) * 0.5f, std::fabs(size_.y * scale.y) * 0.5f};
 }
 
 Bounds2D BoxCollider2D::bounds() const {

@@ -9,7 +9,7 @@ namespace platform {
 
 float CircleCollider2D::worldRadius() const {
     Vector3 scale = transform().lossyScale();
-    return std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
 Bounds2D CircleCollider2D::bounds() const {

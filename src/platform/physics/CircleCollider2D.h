@@ -9,11 +9,19 @@ class CircleCollider2D : public Collider2D {
 public:
     CircleCollider2D() : Collider2D(Shape::Circle) {}
 
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius) {
+        if (radius != radius_) ++shapeChanges_;
+        radius_ = radius;
+    }
 
     // The radius in world units (scale applied).
     float worldRadius() const;
     Bounds2D bounds() const override;
+
+private:
+    friend class PhysicsWorld;
+    float radius_ = 0.5f;
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 Vector2 Collider2D::worldCenter() const {
     const Transform& t = transform();
     Vector3 scale = t.lossyScale();
-    Vector2 local{offset.x * scale.x, offset.y * scale.y};
+    Vector2 local{offset_.x * scale.x, offset_.y * scale.y};
     float r = t.rotation() * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     Vector2 p = t.position();

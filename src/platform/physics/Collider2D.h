@@ -16,6 +16,8 @@
 #include "platform/physics/Bounds2D.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class Rigidbody2D;
@@ -25,7 +27,15 @@ public:
     enum class Shape { Box, Circle };
 
     bool isTrigger = false;
-    Vector2 offset{};
+    // The shape's centre in the object's frame.
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 offset) {
+        if (!(offset == offset_)) ++shapeChanges_;
+        offset_ = offset;
+    }
+    // Counts every change of any collider's offset or size, so that the physics world can tell in
+    // one comparison (with Transform::changeCount) that no shape needs rebuilding before a query.
+    static uint64_t shapeChangeCount() { return shapeChanges_; }
 
     Shape shape() const { return shape_; }
     // The body this collider moves with, or nullptr when it is static.
@@ -41,10 +51,12 @@ public:
 
 protected:
     explicit Collider2D(Shape shape) : shape_(shape) {}
+    static inline uint64_t shapeChanges_ = 0;
 
 private:
     friend class PhysicsWorld;
     Shape shape_;
+    Vector2 offset_{};
     int physicsSlot_ = -1;  // index in the physics world's table while the shape is in the world
 };
 

@@ -27,9 +27,6 @@ constexpr float kMinExtent = 1e-4f;
 // A collider on a child object whose place on its body moved by less than this keeps its shape: it
 // only moved with the body (rounding), and rebuilding it every frame would cost for nothing.
 constexpr float kShapeEpsilon = 1e-5f;
-// Every shape is a sensor, so there are no contact constraints to solve: one iteration moves bodies.
-constexpr int kVelocityIterations = 1;
-constexpr int kPositionIterations = 1;
 
 bool Finite(float a, float b, float c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 
@@ -65,16 +62,17 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- colliders ------------------------------------------------------------------------------------
 
 PhysicsWorld::Pose PhysicsWorld::ReadPose(const Transform& t) {
-    if (!t.parent()) return {t.localPosition.x, t.localPosition.y, t.localRotation};
+    if (!t.parent()) return {t.localPosition().x, t.localPosition().y, t.localRotation()};
     Vector3 p = t.position();
     return {p.x, p.y, t.rotation()};
 }
 
 PhysicsWorld::ShapeInputs PhysicsWorld::ReadShapeInputs(const ColliderBinding& b) {
     const Transform& t = *b.transform;
-    Vector3 scale = t.parent() ? t.lossyScale() : t.localScale;
+    Vector3 scale = t.parent() ? t.lossyScale() : t.localScale();
     float width = b.dimensions[0], height = b.isBox ? b.dimensions[1] : width;
-    return {scale.x, scale.y, b.collider->offset.x, b.collider->offset.y, width, height};
+    Vector2 offset = b.collider->offset();
+    return {scale.x, scale.y, offset.x, offset.y, width, height};
 }
 
 Rigidbody2D* PhysicsWorld::NearestRigidbody(const Collider2D& collider) const {
@@ -97,8 +95,8 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     b.collider = &collider;
     b.transform = &collider.transform();
     b.isBox = collider.shape() == Collider2D::Shape::Box;
-    if (b.isBox) b.dimensions = &static_cast<BoxCollider2D&>(collider).size.x;
-    else b.dimensions = &static_cast<CircleCollider2D&>(collider).radius;
+    if (b.isBox) b.dimensions = &static_cast<BoxCollider2D&>(collider).size_.x;
+    else b.dimensions = &static_cast<CircleCollider2D&>(collider).radius_;
     b.parentSeen = collider.transform().parent();
     collider.physicsSlot_ = static_cast<int>(colliders_.size()) - 1;
     Attach(b, NearestRigidbody(collider));
@@ -314,6 +312,12 @@ void PhysicsWorld::ApplyBodySettings() {
 // ---- keeping Box2D in step with the transforms ----------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+    // Nothing moved, turned, scaled, changed parent or changed shape since the last sync: one
+    // comparison instead of a walk over every collider (queries come in bursts between moves).
+    const uint64_t transforms = Transform::changeCount(), shapes = Collider2D::shapeChangeCount();
+    if (transforms == syncedTransforms_ && shapes == syncedShapes_) return;
+    syncedTransforms_ = transforms;
+    syncedShapes_ = shapes;
     for (BodyBinding& bb : bodies_) {
         Pose pose = ReadPose(*bb.transform);
         if (pose == bb.pose) continue;
@@ -330,8 +334,9 @@ void PhysicsWorld::SyncTransforms() {
         const Transform& t = *b.transform;
         if (!t.parent()) {
             // A root object: its local values are its world values, and any body it is on is its own.
-            bool placed = !b.ownsBody || Pose{t.localPosition.x, t.localPosition.y, t.localRotation} == b.pose;
-            ShapeInputs inputs{t.localScale.x, t.localScale.y, b.collider->offset.x, b.collider->offset.y,
+            bool placed = !b.ownsBody || Pose{t.localPosition().x, t.localPosition().y, t.localRotation()} == b.pose;
+            Vector2 offset = b.collider->offset();
+            ShapeInputs inputs{t.localScale().x, t.localScale().y, offset.x, offset.y,
                                b.dimensions[0], b.isBox ? b.dimensions[1] : b.dimensions[0]};
             if (placed && inputs == b.inputs) continue;
         }
@@ -414,14 +419,40 @@ void PhysicsWorld::StepPhysics(float deltaTime) {
                                                 true);
         }
     }
-    // A step of zero time still looks for contacts: Box2D pairs up shapes moved by SetTransform and
-    // tests their overlap before it skips the (empty) integration.
+    // A step of zero time still looks for contacts of shapes moved by their transforms.
     int steps = dt > 0.f ? std::clamp(static_cast<int>(std::ceil(dt / kMaxStep)), 1, kMaxSteps) : 1;
     contacts_.SetOnePerPair(steps > 1);
-    for (int i = 0; i < steps; ++i) world_->Step(dt / static_cast<float>(steps), kVelocityIterations, kPositionIterations);
+    for (int i = 0; i < steps; ++i) Advance(dt / static_cast<float>(steps));
     contacts_.SetOnePerPair(false);
     if (dt > 0.f) ReadBack();
     contacts_.Dispatch();
+}
+
+// What b2World::Step does for a world of sensors, without its profiling timers (several clock reads
+// per step, more than the rest of the step costs here) and without building islands for a solver that
+// has nothing to solve: pair up shapes whose boxes meet, test the pairs' overlap (BeginContact is
+// called from here), then move the bodies by their velocities. Box2D's order is kept: the overlap is
+// tested where the shapes stand before they move.
+void PhysicsWorld::Advance(float h) {
+    // The contact manager is the world's own; b2World hands it out read-only only because a world
+    // normally drives it from Step.
+    auto& manager = const_cast<b2ContactManager&>(world_->GetContactManager());
+    manager.FindNewContacts();
+    manager.Collide();
+    if (h <= 0.f) return;
+    for (BodyBinding& bb : bodies_) {
+        b2Body* body = bb.body;
+        b2Vec2 v = body->GetLinearVelocity();
+        if (v.x == 0.f && v.y == 0.f) continue;
+        // As b2Island::Solve integrates a body with no gravity, force or contact: damping, then a
+        // move capped at b2_maxTranslation per step.
+        v *= 1.f / (1.f + h * body->GetLinearDamping());
+        b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        body->SetLinearVelocity(v);
+        body->SetTransform(body->GetPosition() + h * v, body->GetAngle());
+    }
 }
 
 void PhysicsWorld::ReadBack() {
@@ -429,7 +460,7 @@ void PhysicsWorld::ReadBack() {
         b2Vec2 p = bb.body->GetPosition();
         if (p.x == bb.bodyX && p.y == bb.bodyY) continue;
         Transform& t = bb.rigidbody->transform();
-        float z = t.parent() ? t.position().z : t.localPosition.z;
+        float z = t.parent() ? t.position().z : t.localPosition().z;
         t.SetPosition(Vector3{p.x, p.y, z});
         bb.bodyX = p.x;
         bb.bodyY = p.y;

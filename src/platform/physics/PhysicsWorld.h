@@ -4,7 +4,9 @@
 // Objects are placed by their transforms. Before each step every body whose transform changed is
 // moved there (and every collider whose size, offset or scale changed is reshaped), the world steps
 // with the frame's scaled delta time, and bodies of Rigidbody2D components are read back into their
-// transforms, so that velocity and forces move them. Each Rigidbody2D is a dynamic body (zero gravity,
+// transforms, so that velocity and forces move them. Since nothing is simulated (every shape is a
+// sensor), a step is Box2D's contact search plus a plain move of each body by its velocity; the world's
+// own Step (with its island solver and profiling timers) is never called. Each Rigidbody2D is a dynamic body (zero gravity,
 // fixed rotation, never sleeping: a sleeping body moved by its transform would report no contacts);
 // each collider without one gets a static body of its own.
 //
@@ -40,7 +42,8 @@ public:
 
     void StepPhysics(float deltaTime) override;
     // Moves every body and shape to where its transform and collider say now. The queries call this
-    // first, so they see objects moved earlier in the same frame; it costs little when nothing moved.
+    // first, so they see objects moved earlier in the same frame; when no transform or collider shape
+    // changed since the last call (the change counters say so) it costs one comparison.
     void SyncTransforms();
 
     // ---- called by the components' lifecycle hooks -------------------------------------------------
@@ -112,12 +115,16 @@ private:
     void SyncCollider(ColliderBinding& binding);
     void CheckAttachments();
     void ApplyBodySettings();
+    void Advance(float h);
     void ReadBack();
 
     TriggerContacts contacts_;  // before the world: the world points at its listener
     std::unique_ptr<b2World> world_;
     std::vector<ColliderBinding> colliders_;
     std::vector<BodyBinding> bodies_;
+    // Transform::changeCount and Collider2D::shapeChangeCount when the bindings were last compared.
+    uint64_t syncedTransforms_ = ~uint64_t{0};
+    uint64_t syncedShapes_ = ~uint64_t{0};
 };
 
 }  // namespace platform

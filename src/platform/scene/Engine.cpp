@@ -34,7 +34,7 @@ Engine::~Engine() {
     while (!modules_.empty()) {
         std::unique_ptr<EngineModule> last = std::move(modules_.back());
         modules_.pop_back();
-        std::erase_if(moduleIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        std::replace(moduleSlots_.begin(), moduleSlots_.end(), last.get(), static_cast<EngineModule*>(nullptr));
         last.reset();
     }
     objects_.clear();
@@ -64,6 +64,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        raw->RefreshActiveInHierarchy();
         raw->persistent_ = parent->gameObject().persistent_;
     }
     raw->everActive_ = raw->activeInHierarchy();
@@ -145,6 +146,7 @@ void Engine::DisableComponent(Component* c) {
 void Engine::SetObjectActive(GameObject* object, bool active) {
     bool wasActive = object->activeInHierarchy();
     object->activeSelf_ = active;
+    object->RefreshActiveInHierarchy();
     bool nowActive = object->activeInHierarchy();
     if (wasActive == nowActive) return;
     if (nowActive) ActivateTree(*object, true);
@@ -291,6 +293,8 @@ void Engine::Sweep() {
                 auto& siblings = o->transform_.parent_->children_;
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform_), siblings.end());
                 o->transform_.parent_ = nullptr;
+                ++Transform::changes_;
+                o->RefreshActiveInHierarchy();
             }
         }
         std::erase_if(list, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });

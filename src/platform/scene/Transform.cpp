@@ -21,26 +21,26 @@ Vector3 Div(Vector3 a, Vector3 b) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localPosition + Rotate(Mul(local, localScale), localRotation);
+    Vector3 p = localPosition_ + Rotate(Mul(local, localScale_), localRotation_);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    return Div(Rotate(inParent - localPosition, -localRotation), localScale);
+    return Div(Rotate(inParent - localPosition_, -localRotation_), localScale_);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? Mul(parent_->lossyScale(), localScale) : localScale; }
+Vector3 Transform::lossyScale() const { return parent_ ? Mul(parent_->lossyScale(), localScale_) : localScale_; }
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -53,6 +53,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++changes_;  // its world pose is now its local one
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -78,8 +79,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale = parent_ ? Div(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? Div(worldScale, parent_->lossyScale()) : worldScale);
     }
+    ++changes_;
+    owner_->RefreshActiveInHierarchy();
     owner_->OnHierarchyActiveMaybeChanged(wasActive);
 }
 

@@ -4,6 +4,7 @@
 // game are shallow (a character and its graphic, a window and its widgets).
 #include "platform/math/Vector2.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,9 +19,24 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     // Local values, relative to the parent (world values when there is none).
-    Vector3 localPosition{};
-    float localRotation = 0.f;
-    Vector3 localScale{1.f, 1.f, 1.f};
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 local) {
+        if (!(local == localPosition_)) ++changes_;
+        localPosition_ = local;
+    }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) {
+        if (degrees != localRotation_) ++changes_;
+        localRotation_ = degrees;
+    }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) {
+        if (!(scale == localScale_)) ++changes_;
+        localScale_ = scale;
+    }
+    // Counts every change of any transform's local values or parent (all objects, all engines), so
+    // that a cache of world poses (the physics world's) can tell in one comparison that nothing moved.
+    static uint64_t changeCount() { return changes_; }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -53,8 +69,13 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    static inline uint64_t changes_ = 0;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    Vector3 localPosition_{};
+    float localRotation_ = 0.f;
+    Vector3 localScale_{1.f, 1.f, 1.f};
     std::vector<Transform*> children_;
 };
 

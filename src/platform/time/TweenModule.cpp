@@ -123,8 +123,8 @@ void TweenModule::Begin(Entry& e) {
         const Transform& t = e.object->transform();
         switch (e.target) {
             case Target::Position: e.from = t.position(); break;
-            case Target::LocalPosition: e.from = t.localPosition; break;
-            case Target::Scale: e.from = t.localScale; break;
+            case Target::LocalPosition: e.from = t.localPosition(); break;
+            case Target::Scale: e.from = t.localScale(); break;
             case Target::RotationZ: e.from = {t.rotation(), 0.f, 0.f}; break;
             case Target::Value: break;
         }
@@ -148,8 +148,8 @@ void TweenModule::Finish(Entry& e) {
 void TweenModule::Write(Entry& e, Vector3 value) {
     switch (e.target) {
         case Target::Position: e.object->transform().SetPosition(value); break;
-        case Target::LocalPosition: e.object->transform().localPosition = value; break;
-        case Target::Scale: e.object->transform().localScale = value; break;
+        case Target::LocalPosition: e.object->transform().SetLocalPosition(value); break;
+        case Target::Scale: e.object->transform().SetLocalScale(value); break;
         case Target::RotationZ: e.object->transform().SetRotation(value.x); break;
         case Target::Value:
             if (e.apply) e.apply(value);

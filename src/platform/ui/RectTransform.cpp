@@ -54,7 +54,7 @@ RectF RectTransform::LocalRect() const {
 float RectTransform::AccumulatedScale() const {
     float s = 1.f;
     for (Transform* t = &transform(); t; t = t->parent()) {
-        s *= t->localScale.x;
+        s *= t->localScale().x;
         if (t->gameObject().GetComponent<Canvas>()) break;
     }
     return s;
@@ -64,7 +64,7 @@ Vector2 RectTransform::ToCanvas(Vector2 local) const {
     // local: a point in this element's parent-relative layout space. Scale acts about the pivot.
     RectF r = LocalRect();
     Vector2 pivotLocal{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
-    Vector2 scaled = pivotLocal + (local - pivotLocal) * transform().localScale.x;
+    Vector2 scaled = pivotLocal + (local - pivotLocal) * transform().localScale().x;
     if (RectTransform* p = parentRect()) {
         // `scaled` is relative to the parent's rectangle origin (its bottom-left corner).
         RectF pr = p->LocalRect();

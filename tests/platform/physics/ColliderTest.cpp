@@ -37,13 +37,13 @@ TEST(Collider2D, BoundsFollowScaleRotationOffsetAndParents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* parent = GameObject::Create("parent");
-        parent->transform().localRotation = c.parentRotation;
+        parent->transform().SetLocalRotation(c.parentRotation);
         GameObject* o = c.box ? MakeBox("box", c.size, {.at = c.at, .parent = &parent->transform()})
                               : MakeCircle("circle", c.size.x, {.at = c.at, .parent = &parent->transform()});
-        o->transform().localRotation = c.rotation;  // relative to the parent
-        o->transform().localScale = {c.scale.x, c.scale.y, 1.f};
+        o->transform().SetLocalRotation(c.rotation);  // relative to the parent
+        o->transform().SetLocalScale({c.scale.x, c.scale.y, 1.f});
         auto* collider = o->GetComponent<Collider2D>();
-        collider->offset = c.offset;
+        collider->SetOffset(c.offset);
         Bounds2D b = collider->bounds();
         EXPECT_NEAR(b.min.x, c.expected.min.x, 1e-5f);
         EXPECT_NEAR(b.min.y, c.expected.min.y, 1e-5f);

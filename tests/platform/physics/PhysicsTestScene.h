@@ -43,7 +43,7 @@ inline GameObject* MakeObject(const std::string& name, const Setup& setup) {
 inline GameObject* MakeCircle(const std::string& name, float radius, const Setup& setup) {
     GameObject* o = MakeObject(name, setup);
     auto* c = o->AddComponent<CircleCollider2D>();
-    c->radius = radius;
+    c->SetRadius(radius);
     c->isTrigger = true;
     return o;
 }
@@ -51,7 +51,7 @@ inline GameObject* MakeCircle(const std::string& name, float radius, const Setup
 inline GameObject* MakeBox(const std::string& name, Vector2 size, const Setup& setup) {
     GameObject* o = MakeObject(name, setup);
     auto* c = o->AddComponent<BoxCollider2D>();
-    c->size = size;
+    c->SetSize(size);
     c->isTrigger = true;
     return o;
 }

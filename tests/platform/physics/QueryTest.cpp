@@ -51,9 +51,9 @@ TEST(Physics2DOverlap, OverlapCircleAllFindsEveryColliderInTheCircleAndNoneOutsi
     MakeBox("out-diamond", {1.f, 1.f}, {.at = At(0.f, r + halfDiagonal + kNear), .rotation = 45.f});
     // Scale and offset count: radius 0.5 scaled by 2 reaches 1; an offset of (0, 0.5) moves the centre.
     GameObject* scaled = MakeCircle("in-scaled", 0.5f, {.at = At(60.f, r + 1.f - kNear)});
-    scaled->transform().localScale = {2.f, 2.f, 1.f};
+    scaled->transform().SetLocalScale({2.f, 2.f, 1.f});
     GameObject* offset = MakeCircle("out-offset", 0.5f, {.at = At(200.f, r + 0.5f + kNear) - Vector2{0.f, 0.5f}});
-    offset->GetComponent<Collider2D>()->offset = {0.f, 0.5f};
+    offset->GetComponent<Collider2D>()->SetOffset({0.f, 0.5f});
 
     std::set<std::string> expected;
     for (GameObject* o : harness.engine().AllObjects())
@@ -84,10 +84,39 @@ TEST(Physics2DOverlap, QueriesSeeObjectsWhereTheyWereMovedThisFrame) {
     EXPECT_NE(Physics2D::OverlapCircle({8.f, 8.f}, 0.1f), nullptr);
     EXPECT_TRUE(Physics2D::Raycast({8.f, 0.f}, Vector2::up(), 10.f));
 
-    coin->GetComponent<CircleCollider2D>()->radius = 3.f;  // grows at once too
+    coin->GetComponent<CircleCollider2D>()->SetRadius(3.f);  // grows at once too
     EXPECT_NE(Physics2D::OverlapCircle({8.f, 5.2f}, 0.1f), nullptr);
-    coin->transform().localScale = {0.1f, 0.1f, 1.f};
+    coin->transform().SetLocalScale({0.1f, 0.1f, 1.f});
     EXPECT_EQ(Physics2D::OverlapCircle({8.f, 8.5f}, 0.1f), nullptr);
+}
+
+TEST(Physics2DOverlap, QueriesSeeEveryChangeMadeSinceTheLastQueryOfTheSameFrame) {
+    Harness harness;
+    GameObject* holder = MakeObject("holder", {.at = {0.f, 0.f}});
+    GameObject* coin = MakeCircle("coin", 0.5f, {.at = {0.f, 0.f}, .parent = &holder->transform()});
+    GameObject* gem = MakeBox("gem", {4.f, 0.2f}, {.at = {0.f, -6.f}});
+    harness.Step();
+    auto coinAt = [](Vector2 p) { return Physics2D::OverlapCircle(p, 0.1f) != nullptr; };
+    ASSERT_TRUE(coinAt({0.f, 0.f}));
+
+    // Each change between two queries of one frame, no step in between.
+    holder->transform().SetPosition(Vector2{5.f, 0.f});  // moves the coin through its parent
+    EXPECT_FALSE(coinAt({0.f, 0.f}));
+    EXPECT_TRUE(coinAt({5.f, 0.f}));
+    holder->transform().SetRotation(90.f);
+    coin->GetComponent<Collider2D>()->SetOffset({2.f, 0.f});  // turned with the parent: now above it
+    EXPECT_TRUE(coinAt({5.f, 2.f}));
+    EXPECT_FALSE(coinAt({7.f, 0.f}));
+    coin->transform().SetParent(nullptr, false);  // its local values become world values
+    EXPECT_TRUE(coinAt({2.f, 0.f}));
+    EXPECT_FALSE(coinAt({5.f, 2.f}));
+
+    EXPECT_TRUE(coinAt({1.9f, -6.f}));  // the gem, 4 wide
+    gem->GetComponent<BoxCollider2D>()->SetSize({1.f, 0.2f});
+    EXPECT_FALSE(coinAt({1.9f, -6.f}));
+    gem->transform().SetLocalRotation(90.f);
+    EXPECT_TRUE(coinAt({0.f, -6.45f}));
+    EXPECT_FALSE(coinAt({0.45f, -6.f}));
 }
 
 TEST(Physics2DOverlap, LayerMasksChooseWhatIsFound) {

@@ -74,7 +74,7 @@ TEST(Rigidbody2D, ForcesAddUpAndWaitWhileTimeIsHalted) {
 TEST(Rigidbody2D, TransformsPlaceTheBodyAndItMovesOnFromThere) {
     Harness harness;
     GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
-    hero->transform().localPosition.z = -2.f;
+    hero->transform().SetLocalPosition({hero->transform().localPosition().x, hero->transform().localPosition().y, -2.f});
     auto* body = hero->GetComponent<Rigidbody2D>();
     body->SetVelocity({3.f, 0.f});
     harness.StepSeconds(1.f);
@@ -98,11 +98,11 @@ TEST(Rigidbody2D, TransformsPlaceTheBodyAndItMovesOnFromThere) {
 TEST(Rigidbody2D, ABodyThatIsNotPushedStaysExactlyWhereItsTransformPutsIt) {
     Harness harness;
     GameObject* parent = GameObject::Create("parent");
-    parent->transform().localPosition = {0.3f, 0.7f, 0.f};
-    parent->transform().localRotation = 33.f;
-    parent->transform().localScale = {1.7f, 1.7f, 1.f};
+    parent->transform().SetLocalPosition({0.3f, 0.7f, 0.f});
+    parent->transform().SetLocalRotation(33.f);
+    parent->transform().SetLocalScale({1.7f, 1.7f, 1.f});
     GameObject* hero = MakeCircle("hero", 0.5f, {.rigidbody = true, .parent = &parent->transform()});
-    hero->transform().localPosition = {0.1f, 0.2f, 0.f};
+    hero->transform().SetLocalPosition({0.1f, 0.2f, 0.f});
     harness.StepSeconds(2.f);
-    EXPECT_EQ(hero->transform().localPosition, (Vector3{0.1f, 0.2f, 0.f})) << "no drift from reading the body back";
+    EXPECT_EQ(hero->transform().localPosition(), (Vector3{0.1f, 0.2f, 0.f})) << "no drift from reading the body back";
 }

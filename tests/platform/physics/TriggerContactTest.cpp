@@ -79,12 +79,12 @@ TEST(TriggerContact, ReshapingKeepsAContactAndGrowingIntoOneBeginsIt) {
     harness.Step();
     ASSERT_EQ(Enters(hero).others, std::vector<std::string>{"coin"});
 
-    hero->GetComponent<CircleCollider2D>()->radius = 0.6f;  // still touching the coin: no new enter
-    coin->transform().localScale = {1.5f, 1.5f, 1.f};
+    hero->GetComponent<CircleCollider2D>()->SetRadius(0.6f);  // still touching the coin: no new enter
+    coin->transform().SetLocalScale({1.5f, 1.5f, 1.f});
     harness.Step(2);
     EXPECT_EQ(Enters(hero).count(), 1);
 
-    hero->transform().localScale = {3.f, 1.f, 1.f};  // a circle grows by its larger scale: 1.8 reaches the gem
+    hero->transform().SetLocalScale({3.f, 1.f, 1.f});  // a circle grows by its larger scale: 1.8 reaches the gem
     harness.Step();
     EXPECT_EQ(Enters(hero).others, (std::vector<std::string>{"coin", "gem"}));
     EXPECT_EQ(Enters(gem).count(), 1);

@@ -17,7 +17,7 @@ void ExpectNear(Vector2 a, Vector2 b, const std::string& what) {
 TEST(Camera, WorldAndScreenPointsConvertBothWaysInPortraitAndWideWindows) {
     Harness harness;
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
-    camera->transform().localPosition = {2.f, -3.f, -10.f};
+    camera->transform().SetLocalPosition({2.f, -3.f, -10.f});
     struct Case {
         Vector2 screen;
         Vector3 world;
@@ -69,7 +69,7 @@ TEST(CameraFollow, FollowsTheFirstLiveTargetAndKeepsTheViewInsideTheBounds) {
     follow->bounds = {-13.f, -13.f, 26.f, 26.f};  // a 26 × 26 map around the origin
     GameObject* leader = GameObject::Create("Leader");
     GameObject* backup = GameObject::Create("Backup");
-    backup->transform().localPosition = {1.f, 1.f, 0.f};
+    backup->transform().SetLocalPosition({1.f, 1.f, 0.f});
     follow->SetTarget(0, leader);
     follow->SetTarget(1, backup);
 
@@ -86,7 +86,7 @@ TEST(CameraFollow, FollowsTheFirstLiveTargetAndKeepsTheViewInsideTheBounds) {
         {{-12.f, -12.f}, {-13.f + halfW, -1.5f}}, // and off the bottom-left corner
     };
     for (const auto& c : cases) {
-        leader->transform().localPosition = c.leader;
+        leader->transform().SetLocalPosition(c.leader);
         harness.Step();
         ExpectNear(eye->transform().position(), c.camera, "leader at " + std::to_string(c.leader.x));
     }
@@ -106,7 +106,7 @@ TEST(CameraFollow, SmoothingClosesTheGapAtTheSameRateWhateverTheFrameRate) {
         GameObject* leader = GameObject::Create("Leader");
         follow->SetTarget(0, leader);
         harness.Step();
-        leader->transform().localPosition = {10.f, 0.f, 0.f};
+        leader->transform().SetLocalPosition({10.f, 0.f, 0.f});
         harness.StepSeconds(1.f);
         return eye->transform().position().x;
     };

@@ -29,7 +29,7 @@ private:
 
 GameObject* Drawable(const std::string& label, int order, float z, bool inWorld = true) {
     GameObject* o = GameObject::Create(label);
-    o->transform().localPosition = {0.f, 0.f, z};
+    o->transform().SetLocalPosition({0.f, 0.f, z});
     o->AddComponent<Recorder>(label, order, inWorld);
     return o;
 }

@@ -27,8 +27,8 @@ TEST(SpriteRenderer, IsDrawnCentredOnItsTransformAtItsWorldSize) {
     const float ppu = 960.f / 23.f;
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
     GameObject* object = GameObject::Create("Sprite");
-    object->transform().localPosition = {1.f, 2.f, 0.f};
-    object->transform().localRotation = 30.f;
+    object->transform().SetLocalPosition({1.f, 2.f, 0.f});
+    object->transform().SetLocalRotation(30.f);
     auto* sprite = object->AddComponent<SpriteRenderer>("Test/Anything");
     sprite->size = {2.f, 1.f};
     sprite->color = {1.f, 0.5f, 0.5f, 0.25f};
@@ -48,7 +48,7 @@ TEST(SpriteRenderer, IsDrawnCentredOnItsTransformAtItsWorldSize) {
         {{1, -1, 1}, false, {270, 480 - 2.5f * ppu, 2 * ppu, ppu}, true, 210.f},  // a y mirror is a turned x mirror
     };
     for (const auto& c : cases) {
-        object->transform().localScale = c.scale;
+        object->transform().SetLocalScale(c.scale);
         sprite->flipX = c.flipX;
         g.calls.clear();
         sprite->Draw(g, *camera);
@@ -63,7 +63,7 @@ TEST(SpriteRenderer, IsDrawnCentredOnItsTransformAtItsWorldSize) {
     }
 
     // Off screen: not drawn at all.
-    object->transform().localPosition = {40.f, 0.f, 0.f};
+    object->transform().SetLocalPosition({40.f, 0.f, 0.f});
     g.calls.clear();
     sprite->Draw(g, *camera);
     EXPECT_TRUE(g.calls.empty());

@@ -56,7 +56,7 @@ TEST(Tweens, EachEaseHasItsShapeAtHalfTimeAndEndsExactlyOnTheTargetAfterItsDurat
         SCOPED_TRACE(static_cast<int>(c.ease));
         Harness harness;
         GameObject* object = GameObject::Create("mover");
-        object->transform().localPosition = from;
+        object->transform().SetLocalPosition(from);
         Tween tween = Tween::Move(object, to, 1.f).Ease(c.ease);
         harness.Step(30);
         Vector3 half = object->transform().position();
@@ -73,32 +73,32 @@ TEST(Tweens, EachEaseHasItsShapeAtHalfTimeAndEndsExactlyOnTheTargetAfterItsDurat
 TEST(Tweens, OutBackOvershootsThenSettlesOnTheTargetAndWritesNothingAfterwards) {
     Harness harness;
     GameObject* star = GameObject::Create("star");
-    star->transform().localScale = Vector3::zero();
+    star->transform().SetLocalScale(Vector3::zero());
     Tween tween = Tween::Scale(star, Vector3::one(), 0.5f).Ease(Ease::OutBack);
     float highest = 0.f;
     while (tween.IsActive()) {
         harness.Step();
-        highest = std::max(highest, star->transform().localScale.x);
+        highest = std::max(highest, star->transform().localScale().x);
     }
     EXPECT_GT(highest, 1.05f);
-    ExpectExactly(star->transform().localScale, Vector3::one());
-    star->transform().localScale = {2.f, 2.f, 2.f};
+    ExpectExactly(star->transform().localScale(), Vector3::one());
+    star->transform().SetLocalScale({2.f, 2.f, 2.f});
     harness.Step(10);
-    ExpectExactly(star->transform().localScale, {2.f, 2.f, 2.f});
+    ExpectExactly(star->transform().localScale(), {2.f, 2.f, 2.f});
 }
 
 TEST(Tweens, TransformTweensCoverLocalPositionAndRotation) {
     Harness harness;
     GameObject* parent = GameObject::Create("parent");
-    parent->transform().localPosition = {10.f, 0.f};
-    parent->transform().localRotation = 30.f;
+    parent->transform().SetLocalPosition({10.f, 0.f});
+    parent->transform().SetLocalRotation(30.f);
     GameObject* child = GameObject::Create("child", &parent->transform());
     Tween::MoveLocal(child, {0.f, 2.f}, 0.5f);
     Tween::RotateZ(child, 360.f + 30.f, 0.5f).Ease(Ease::Linear);  // one whole turn in the world
     harness.Step(15);
     EXPECT_NEAR(child->transform().rotation(), 30.f + 180.f, 1e-3f);
     harness.Step(15);
-    ExpectExactly(child->transform().localPosition, {0.f, 2.f});
+    ExpectExactly(child->transform().localPosition(), {0.f, 2.f});
     EXPECT_FLOAT_EQ(child->transform().rotation(), 390.f);
 }
 
@@ -119,7 +119,7 @@ TEST(Tweens, ADelayedTweenStartsFromWhereItsTargetIsWhenTheDelayEnds) {
     Tween tween = Tween::MoveSpeed(icon, {10.f, 0.f}, 20.f).Ease(Ease::Linear).Delay(0.25f);
     harness.Step(10);
     ExpectExactly(icon->transform().position(), Vector3::zero());
-    icon->transform().localPosition = {5.f, 0.f};  // now 5 units away: 0.25 s of flight
+    icon->transform().SetLocalPosition({5.f, 0.f});  // now 5 units away: 0.25 s of flight
     EXPECT_EQ(10 + FramesUntilDone(harness, tween), 15 + 15);
     ExpectExactly(icon->transform().position(), {10.f, 0.f});
 }
@@ -167,8 +167,8 @@ TEST(Tweens, AnEndlessLoopRunsUntilKilledAndKillingWithCompleteJumpsToTheEnd) {
     float lowest = 1.f, highest = 0.f;
     for (int i = 0; i < 600; ++i) {
         harness.Step();
-        lowest = std::min(lowest, hand->transform().localScale.x);
-        highest = std::max(highest, hand->transform().localScale.x);
+        lowest = std::min(lowest, hand->transform().localScale().x);
+        highest = std::max(highest, hand->transform().localScale().x);
     }
     EXPECT_TRUE(tween.IsActive());
     EXPECT_NEAR(lowest, 0.7f, 0.02f);
@@ -176,7 +176,7 @@ TEST(Tweens, AnEndlessLoopRunsUntilKilledAndKillingWithCompleteJumpsToTheEnd) {
     EXPECT_EQ(completions, 0);
     tween.Kill(true);
     EXPECT_FALSE(tween.IsActive());
-    ExpectExactly(hand->transform().localScale, {0.7f, 0.7f, 0.7f});
+    ExpectExactly(hand->transform().localScale(), {0.7f, 0.7f, 0.7f});
     EXPECT_EQ(completions, 1);
     tween.Kill(true);  // a dead tween's handle does nothing
     EXPECT_EQ(completions, 1);
@@ -262,14 +262,14 @@ TEST(Tweens, ATweenCreatedFromACallbackRunsItsWholeCourse) {
         Tween::MoveLocal(toast, {0.f, 0.f}, 0.5f).Ease(Ease::Linear).OnComplete([&] { ++backHome; });
     });
     EXPECT_EQ(FramesUntilDone(harness, out), 15);
-    ExpectExactly(toast->transform().localPosition, {4.f, 0.f});
+    ExpectExactly(toast->transform().localPosition(), {4.f, 0.f});
     harness.Step(15);
-    EXPECT_NEAR(toast->transform().localPosition.x, 2.f, 1e-4f);  // half-way back, from the end of the first
+    EXPECT_NEAR(toast->transform().localPosition().x, 2.f, 1e-4f);  // half-way back, from the end of the first
     harness.Step(14);
     EXPECT_EQ(backHome, 0);
     harness.Step();
     EXPECT_EQ(backHome, 1);
-    ExpectExactly(toast->transform().localPosition, Vector3::zero());
+    ExpectExactly(toast->transform().localPosition(), Vector3::zero());
     for (const Tween& t : crowd) EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(harness.engine().Module<TweenModule>().activeCount(), 0u);
 }

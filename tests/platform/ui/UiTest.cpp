@@ -65,7 +65,7 @@ TEST(RectTransform, LaysOutByAnchorsPivotAndScale) {
     auto* iconRect = icon->GetComponent<RectTransform>();
     iconRect->SetAnchor({1.f, 0.5f}, {0.f, 0.f}, {100.f, 100.f});
     ExpectRect(iconRect->CanvasRect(), {960.f, 1770.f, 100.f, 100.f});
-    bar->transform().localScale = {0.5f, 0.5f, 1.f};
+    bar->transform().SetLocalScale({0.5f, 0.5f, 1.f});
     ExpectRect(barRect->CanvasRect(), {280.f, 1820.f, 520.f, 100.f});
     ExpectRect(iconRect->CanvasRect(), {750.f, 1845.f, 50.f, 50.f});
 }
