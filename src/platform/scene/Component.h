@@ -69,8 +69,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine's versions only note that the component has none of its own, so that the frame
+    // stops calling it (most components have no Update or LateUpdate). An override therefore never
+    // calls them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -94,6 +97,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroyed_ = false;
+    bool noUpdate_ = false;      // Update is the engine's own (found on the first call)
+    bool noLateUpdate_ = false;  // the same for LateUpdate
 };
 
 }  // namespace platform

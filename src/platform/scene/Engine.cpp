@@ -333,7 +333,7 @@ void Engine::RunUpdates(bool late) {
         if (!o->alive() || !o->activeInHierarchy()) continue;
         for (size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
-            if (!c->started_ || !c->enabled_ || !c->alive()) continue;
+            if (!c->started_ || !c->enabled_ || !c->alive() || (late ? c->noLateUpdate_ : c->noUpdate_)) continue;
             if (late) c->LateUpdate();
             else c->Update();
             if (!o->alive() || !o->activeInHierarchy()) break;
