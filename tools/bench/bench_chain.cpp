@@ -7,6 +7,7 @@
 //                     searches, physics with the heroes' bodies and contacts, camera, HUD (headless)
 //   BM_ChainWorkOnly  only the chain's own work of a frame: SwipeHeroes::Update and the ten heroes'
 //                     HeroesController::Update (the queries bring the physics world up to date)
+//   BM_StageFrameNoEnemies  a whole frame of the same stage after the enemies are gone
 //
 // Heap allocations per frame are counted with a replacement operator new.
 #include "core/CSVReader.h"
@@ -133,6 +134,26 @@ void BM_ChainWorkOnly(benchmark::State& state) {
     state.counters["heroes"] = static_cast<double>(s.swipe->Count());
 }
 BENCHMARK(BM_ChainWorkOnly)->Unit(benchmark::kMicrosecond);
+
+// The same stage once the enemies are gone (the stage as it is today, before enemies come): the
+// frame the real binary's scripted run measures (tools/bench/stage-frame), without its script.
+void BM_StageFrameNoEnemies(benchmark::State& state) {
+    Stage& s = *g_stage;
+    for (GameObject* enemy : GameObject::FindGameObjectsWithTag("Enemy")) Destroy(enemy);
+    for (int i = 0; i < 4 * kFramesPerSide; ++i) {
+        s.Steer();
+        s.harness->Step();
+    }
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        s.Steer();
+        s.harness->Step();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["heroes"] = static_cast<double>(s.swipe->Count());
+}
+BENCHMARK(BM_StageFrameNoEnemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -301,10 +301,11 @@ void Engine::Sweep() {
     };
     sweepList(objects_);
     sweepList(pending_);
-    for (auto& o : objects_)
-        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
-    for (auto& o : pending_)
-        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+    for (auto* list : {&objects_, &pending_})
+        for (auto& o : *list)
+            if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); }))
+                o->noUpdateMask_ = o->noLateUpdateMask_ = 0;  // the components moved: found again
+
     std::erase_if(invokes_, [](const auto& e) { return e->cancelled || !e->ownerLife->alive; });
 }
 
@@ -331,12 +332,18 @@ void Engine::RunUpdates(bool late) {
     for (size_t i = 0; i < count; ++i) {
         GameObject* o = objects_[i].get();
         if (!o->alive() || !o->activeInHierarchy()) continue;
+        // Components known to have no hook of their own for this walk are passed over without
+        // touching them (a component's memory is the costly part of the walk).
+        uint64_t& quiet = late ? o->noLateUpdateMask_ : o->noUpdateMask_;
         for (size_t j = 0; j < o->components_.size(); ++j) {
+            const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
+            if (quiet & bit) continue;
             Component* c = o->components_[j].get();
-            if (!c->started_ || !c->enabled_ || !c->alive() || (late ? c->noLateUpdate_ : c->noUpdate_)) continue;
+            if (!c->started_ || !c->enabled_ || !c->alive()) continue;
             if (late) c->LateUpdate();
             else c->Update();
             if (!o->alive() || !o->activeInHierarchy()) break;
+            if (late ? c->noLateUpdate_ : c->noUpdate_) quiet |= bit;
         }
     }
 }

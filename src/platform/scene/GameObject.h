@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,9 @@ private:
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Bit j: components_[j] has no Update (LateUpdate) of its own, so the frame skips it.
+    uint64_t noUpdateMask_ = 0;
+    uint64_t noLateUpdateMask_ = 0;
     bool activeSelf_ = true;
     bool activeInTree_ = true;  // this object and every parent are active themselves
     bool persistent_ = false;

@@ -23,19 +23,25 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    bool alive() const { return life_->alive; }
+    // Read from the object itself (the token mirrors it for Refs): the frame asks this of every
+    // object and component, and the token lives in another allocation.
+    bool alive() const { return alive_; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
     // Creation order: larger for every object made later (process-wide), so lists kept out of
     // order can still be sorted into the order things were made.
     unsigned long long serial() const { return serial_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> life_;
     unsigned long long serial_;
     static inline unsigned long long lastSerial_ = 0;
+    bool alive_ = true;
 };
 
 // A weak, typed handle to a scene object or component. `if (ref)` tells whether the target is

@@ -27,6 +27,8 @@ TEST(Rigidbody2D, AddForceChangesTheVelocityOnceByForceTimesTheForceStepOverMass
         {"any direction", 1.f, 0.f, {0.f, -100.f}, {0.f, -2.f}},
         {"drag slows it in the same step", 1.f, 3.f, {50.f, 0.f}, {1.f / (1.f + 3.f * kStep), 0.f}},
         {"a mass of 0 counts as 1", 0.f, 0.f, {50.f, 0.f}, {1.f, 0.f}},
+        // Box2D's limit of 2 units per step holds: the speed is cut to it.
+        {"too fast: capped at 2 units a step", 1.f, 0.f, {10000.f, 0.f}, {2.f / kStep, 0.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
