@@ -384,10 +384,14 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
 
 void PhysicsWorld::CheckAttachments() {
     // A collider on a root object can only change bodies through a Rigidbody2D on its own object,
-    // which tells us itself; one on a child may have been re-parented, so it is looked at every step.
+    // which tells us itself; one on a child may have been re-parented (or an object above it may),
+    // so it is looked at whenever any object changed parent since the last step.
+    const uint64_t parentChanges = Transform::parentChangeCount();
+    const bool sameHierarchy = parentChanges == checkedParents_;
+    checkedParents_ = parentChanges;
     for (auto& b : colliders_) {
         const Transform* parent = b.transform->parent();
-        if (!parent && parent == b.parentSeen && b.fixture) continue;
+        if ((!parent || sameHierarchy) && parent == b.parentSeen && b.fixture) continue;
         b.parentSeen = parent;
         Rigidbody2D* nearest = NearestRigidbody(*b.collider);
         if (nearest == b.rigidbody && b.fixture) continue;

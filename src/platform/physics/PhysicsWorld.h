@@ -125,6 +125,7 @@ private:
     // Transform::changeCount and Collider2D::shapeChangeCount when the bindings were last compared.
     uint64_t syncedTransforms_ = ~uint64_t{0};
     uint64_t syncedShapes_ = ~uint64_t{0};
+    uint64_t checkedParents_ = ~uint64_t{0};  // Transform::parentChangeCount at the last step
 };
 
 }  // namespace platform

@@ -293,7 +293,7 @@ void Engine::Sweep() {
                 auto& siblings = o->transform_.parent_->children_;
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform_), siblings.end());
                 o->transform_.parent_ = nullptr;
-                ++Transform::changes_;
+                Transform::NoteParentChange();
                 o->RefreshActiveInHierarchy();
             }
         }

@@ -53,7 +53,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    ++changes_;  // its world pose is now its local one
+    NoteParentChange();  // its world pose is now its local one
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -81,7 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         SetLocalScale(parent_ ? Div(worldScale, parent_->lossyScale()) : worldScale);
     }
-    ++changes_;
+    NoteParentChange();
     owner_->RefreshActiveInHierarchy();
     owner_->OnHierarchyActiveMaybeChanged(wasActive);
 }

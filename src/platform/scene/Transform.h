@@ -37,6 +37,8 @@ public:
     // Counts every change of any transform's local values or parent (all objects, all engines), so
     // that a cache of world poses (the physics world's) can tell in one comparison that nothing moved.
     static uint64_t changeCount() { return changes_; }
+    // Counts only the changes of parent (a part of changeCount).
+    static uint64_t parentChangeCount() { return parentChanges_; }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -69,7 +71,12 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    static void NoteParentChange() {
+        ++changes_;
+        ++parentChanges_;
+    }
     static inline uint64_t changes_ = 0;
+    static inline uint64_t parentChanges_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -239,3 +239,24 @@ TEST(TriggerContact, ABodyAddedOrRemovedLaterTakesItsCollidersAlong) {
     harness.Step();
     EXPECT_EQ(Enters(wall).count(), 1);
 }
+
+TEST(TriggerContact, ACollidersBodyFollowsTheReparentingOfAnObjectAboveIt) {
+    Harness harness;
+    GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+    GameObject* holder = MakeObject("holder", {.at = {5.f, 5.f}});
+    GameObject* shield = MakeCircle("shield", 0.5f, {.at = {5.f, 5.f}, .parent = &holder->transform()});
+    auto* collider = shield->GetComponent<Collider2D>();
+    harness.Step();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+
+    // The shield's own parent stays the holder; the holder moves under the hero and back out.
+    holder->transform().SetParent(&hero->transform());
+    harness.Step();
+    EXPECT_EQ(collider->attachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+    harness.Step(3);  // nothing changes while nothing is re-parented
+    EXPECT_EQ(collider->attachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+    holder->transform().SetParent(nullptr);
+    harness.Step();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({5.f, 5.f}, 0.1f), collider) << "a static collider where it stands";
+}
