@@ -36,7 +36,7 @@ StandInEnemy* MakeEnemy(Vector2 at, bool armed) {
     auto* part = o->AddComponent<MovePart>();
     part->teamID = MovePart::kTeamEnemy;
     auto* circle = o->AddComponent<platform::CircleCollider2D>();
-    circle->radius = 0.5f;
+    circle->SetRadius(0.5f);
     circle->isTrigger = true;
     return enemy;
 }

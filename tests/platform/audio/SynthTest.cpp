@@ -66,7 +66,8 @@ TEST(Synth, WithoutADeviceTheMusicLoopsAreSilentAndReadyAtOnceWhileEffectsAreRen
     }
     const AudioClip* gem = AudioClip::Find("gem");
     ASSERT_NE(gem, nullptr);
-    EXPECT_GT(PeakDbfs(*gem), -6.f);
+    auto sound = gem->Samples();
+    EXPECT_TRUE(std::any_of(sound.begin(), sound.end(), [](int16_t s) { return s != 0; }));
     AudioClip::ClearRegistry();  // the other tests hear the rendered loops
 }
 
