@@ -86,5 +86,5 @@ void SetBackgroundFollowScreen::Fit() {
     }
     Bg->sizeDelta = {widthImg, heightImg};
     float cover = CoverScale(size, fittedWidth_, fittedHeight_);
-    Bg->transform().localScale = {cover, cover, 1.f};
+    Bg->transform().SetLocalScale({cover, cover, 1.f});
 }

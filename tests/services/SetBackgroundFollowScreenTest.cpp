@@ -90,7 +90,7 @@ TEST(SetBackgroundFollowScreen, CoversTheWholeCanvasAtEveryShapeAndAfterAResize)
         ScreenScope screen({.width = c.width, .height = c.height});
         harness.Step();
         EXPECT_EQ(bg->sizeDelta, c.size);
-        EXPECT_NEAR(object->transform().localScale.x, c.scale, 1e-4f);
+        EXPECT_NEAR(object->transform().localScale().x, c.scale, 1e-4f);
         RectF covered = bg->CanvasRect(), canvas = Canvas::Rect();
         EXPECT_LE(covered.x, canvas.x + 0.01f);
         EXPECT_LE(covered.y, canvas.y + 0.01f);

@@ -24,7 +24,7 @@ bool RegisterMaps() {
             sprite->size = {kMapSize, kMapSize};
             sprite->sortingOrder = kSortMap;
             platform::GameObject* beyond = platform::GameObject::Create("Beyond", &root.transform());
-            beyond->transform().localPosition = {0.f, (kMapSize + kBeyondHeight) * 0.5f, 0.f};
+            beyond->transform().SetLocalPosition({0.f, (kMapSize + kBeyondHeight) * 0.5f, 0.f});
             auto* strip = beyond->AddComponent<platform::SpriteRenderer>(path + "_Beyond");
             strip->size = {kMapSize, kBeyondHeight};
             strip->sortingOrder = kSortMap;

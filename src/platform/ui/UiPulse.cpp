@@ -15,9 +15,9 @@ void UiPulse::Update() {
     float swing = 0.5f - 0.5f * std::cos(2.f * Mathf::PI * phase_);  // 0 → 1 → 0
     auto* button = GetComponent<Button>();
     float s = button && button->pressed() ? 1.f : 1.f + amount * swing;
-    transform().localScale = {s, s, 1.f};
+    transform().SetLocalScale({s, s, 1.f});
 }
 
-void UiPulse::OnDisable() { transform().localScale = {1.f, 1.f, 1.f}; }
+void UiPulse::OnDisable() { transform().SetLocalScale({1.f, 1.f, 1.f}); }
 
 }  // namespace platform

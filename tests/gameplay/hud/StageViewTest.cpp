@@ -66,7 +66,7 @@ protected:
     void LookAt(platform::Vector2 where) {
         auto* follow = platform::Camera::main()->GetComponent<platform::CameraFollow>();
         target = platform::GameObject::Create("Target");
-        target->transform().localPosition = {where.x, where.y, 0.f};
+        target->transform().SetLocalPosition({where.x, where.y, 0.f});
         follow->SetTarget(0, target);
         Step(120);
     }
