@@ -5,15 +5,15 @@
 
 void FlashEffect::Start() {
     sprite_ = GetComponent<platform::SpriteRenderer>();
-    baseScale_ = transform().localScale;
-    transform().localScale = baseScale_ * startScale;
+    baseScale_ = transform().localScale();
+    transform().SetLocalScale(baseScale_ * startScale);
 }
 
 void FlashEffect::Update() {
     age_ += platform::Time::deltaTime;
     float t = lifetime > 0.f ? platform::Mathf::Clamp01(age_ / lifetime) : 1.f;
     float eased = 1.f - (1.f - t) * (1.f - t);
-    transform().localScale = baseScale_ * platform::Mathf::Lerp(startScale, endScale, eased);
+    transform().SetLocalScale(baseScale_ * platform::Mathf::Lerp(startScale, endScale, eased));
     if (sprite_) sprite_->color.a = t < 0.5f ? 1.f : 1.f - (t - 0.5f) * 2.f;
     if (t >= 1.f) platform::Destroy(&gameObject());
 }

@@ -133,8 +133,8 @@ void EnemiesController::ShowEffectFreeze() {
     DestroyEffectFreeze();
     effFreeze = EnemyTemplates::Instance(kEffectFreeze, &transform());
     if (effFreeze) {
-        effFreeze->transform().localPosition = {};
-        effFreeze->transform().localScale = {1.f, 1.f, 1.f};
+        effFreeze->transform().SetLocalPosition({});
+        effFreeze->transform().SetLocalScale({1.f, 1.f, 1.f});
     }
     CancelInvoke(kEndEffectFreeze);
     Invoke(kEndEffectFreeze, kFreezeLook, [this] { EndEffectFreeze(); });
@@ -251,6 +251,6 @@ GameObject* EnemiesController::Shoot(Vector2 from, Vector2 v, float force, bool 
 void EnemiesController::ShowStrike(float degrees) {
     GameObject* strike = EnemyTemplates::Instance(effAttack, &transform());
     if (!strike) return;
-    strike->transform().localPosition = {};
-    strike->transform().localRotation = degrees;
+    strike->transform().SetLocalPosition({});
+    strike->transform().SetLocalRotation(degrees);
 }

@@ -16,7 +16,7 @@ void WitchHealing::Attack() {
     if (!enemy) return;
     enemy->Buff(static_cast<int>(std::trunc(damage)));
     if (platform::GameObject* sparkle = EnemyTemplates::Instance(effAttack, &patient->transform())) {
-        sparkle->transform().localPosition = {0.f, kHealLift, 0.f};
-        sparkle->transform().localScale = {1.f, 1.f, 1.f};
+        sparkle->transform().SetLocalPosition({0.f, kHealLift, 0.f});
+        sparkle->transform().SetLocalScale({1.f, 1.f, 1.f});
     }
 }

@@ -102,7 +102,7 @@ constexpr Kind kKinds[] = {
 
 GameObject* BuildHpBar(GameObject& root) {
     GameObject* holder = GameObject::Create("HpBar", &root.transform());
-    holder->transform().localPosition = {0.f, kBarHeightAbove, 0.f};
+    holder->transform().SetLocalPosition({0.f, kBarHeightAbove, 0.f});
     GameObject* bar = GameObject::Create("Bar", &holder->transform());
     auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
     track->size = {kBarWidth, kBarHeight};
@@ -148,7 +148,7 @@ EnemiesController* BuildEnemy(GameObject& root, const std::string& art, EnemiesC
         movement->listPart = {part};
     }
     auto* box = root.AddComponent<platform::BoxCollider2D>();
-    box->size = {kEnemyBox, kEnemyBox};
+    box->SetSize({kEnemyBox, kEnemyBox});
     box->isTrigger = true;
     return enemy;
 }
@@ -204,7 +204,7 @@ void BuildShot(GameObject& root, const Shot& shot) {
     sprite->size = shot.size;
     sprite->sortingOrder = kSortProjectiles;
     auto* circle = root.AddComponent<platform::CircleCollider2D>();
-    circle->radius = shot.radius;
+    circle->SetRadius(shot.radius);
     circle->isTrigger = true;
     auto* body = root.AddComponent<platform::Rigidbody2D>();
     body->mass = 1.f;
@@ -244,7 +244,7 @@ bool RegisterEffects() {
     });
     platform::Resources::Register(kStrikeLancer, [](GameObject& root) {
         GameObject* head = GameObject::Create("Lance", &root.transform());
-        head->transform().localPosition = {1.1f, 0.f, 0.f};
+        head->transform().SetLocalPosition({1.1f, 0.f, 0.f});
         EffectSprite(*head, "Bullet/Lance", {1.8f, 0.9f}, kSortStrike);
         EffectSprite(root, "EffectGamePlay/Effect_Spark", {0.5f, 0.5f}, kSortStrike);
         auto* flash = root.AddComponent<FlashEffect>();

@@ -227,7 +227,7 @@ void SwipeHeroes::SlowHeroes() {
     for (const auto& part : listPart) {
         if (!part) continue;
         if (GameObject* web = platform::Resources::Instantiate(kEffectSpiderSlow, &part->transform()))
-            web->transform().localPosition = {};
+            web->transform().SetLocalPosition({});
     }
     if (_UIGamePlay) _UIGamePlay->SlowSpeed(kSlowPercent);
     Invoke(kAfterSlowSpeed, kSlowSeconds, [this] { AfterSlowSpeed(); });

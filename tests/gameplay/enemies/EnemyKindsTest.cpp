@@ -81,8 +81,8 @@ TEST_F(EnemyScene, AWarriorsSlashTurnsToTheHeroLessNinetyAndALancersThrustAlongI
         Step();
         platform::Transform* strike = e->transform().Find(c.strike);
         ASSERT_NE(strike, nullptr);
-        EXPECT_FLOAT_EQ(strike->localRotation, c.rotation);
-        EXPECT_EQ(Vector2(strike->localPosition), Vector2(0.f, 0.f));
+        EXPECT_FLOAT_EQ(strike->localRotation(), c.rotation);
+        EXPECT_EQ(Vector2(strike->localPosition()), Vector2(0.f, 0.f));
         EXPECT_FLOAT_EQ(hero(0).currentHealth, health - std::trunc(20.f - 2.f * hero(0).crrArmor)) << "struck at once";
         StepSeconds(0.5f);
         EXPECT_EQ(e->transform().Find(c.strike), nullptr) << "the strike removes itself";
