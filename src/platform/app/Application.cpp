@@ -167,6 +167,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             return true;
         };
 
+        script.frameIncomplete = [&window] { return window && window->lastFrameIncomplete(); };
         script.resize = [&window](int width, int height, std::string& why) {
             if (!window || !window->Resize(width, height)) {
                 why = "only a real window can be resized (not headless or offscreen)";

@@ -125,7 +125,22 @@ bool ScriptRunner::Step() {
         waiting_ = false;
     }
     while (!waiting_ && next_ < actions_.size() && !quit_) {
-        if (!Run(actions_[next_++])) return false;
+        const Action& a = actions_[next_];
+        if (a.verb == "screenshot" && frameIncomplete && frameIncomplete() &&
+            screenshotWaited_ < kScreenshotWaitFrames) {
+            ++screenshotWaited_;
+            waiting_ = true;
+            waitFrames_ = 1;
+            waitUntilTime_ = 0.0;
+            return true;
+        }
+        if (a.verb == "screenshot") {
+            if (screenshotWaited_ >= kScreenshotWaitFrames)
+                Log::Warning("script: the picture for '{}' is taken with art still missing after {} frames", a.args[0], screenshotWaited_);
+            screenshotWaited_ = 0;
+        }
+        ++next_;
+        if (!Run(a)) return false;
     }
     return true;
 }

@@ -37,6 +37,11 @@ public:
     std::function<bool(const std::string& path, std::string& why)> screenshot;
     // Resizing the window likewise (width and height in pixels).
     std::function<bool(int width, int height, std::string& why)> resize;
+    // True while the last frame drawn still lacked some of its art. A screenshot waits for a
+    // complete frame (at most kScreenshotWaitFrames), so a picture never depends on how fast
+    // this machine rasterises (a sanitizer build on a busy machine is many times slower).
+    std::function<bool()> frameIncomplete;
+    static constexpr long kScreenshotWaitFrames = 600;
 
 private:
     bool Run(const Action& a);
@@ -48,6 +53,7 @@ private:
     bool waiting_ = false;
     double waitUntilTime_ = 0.0;
     long waitFrames_ = 0;
+    long screenshotWaited_ = 0;
     bool quit_ = false;
     std::string error_;
 };

@@ -239,6 +239,7 @@ void Window::Present() {
     // screen appears complete instead of filling in piece by piece. Never for long, so that art
     // that cannot keep up (an overfull screen) still shows.
     bool incomplete = graphics_ && graphics_->artDeferred() > 0;
+    lastFrameIncomplete_ = incomplete;
     if (incomplete && heldFrames_ < kMaxHeldFrames) {
         ++heldFrames_;
     } else {

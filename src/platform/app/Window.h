@@ -87,6 +87,8 @@ public:
     bool closeRequested() const { return closeRequested_; }
     // Frames shown in the window so far (held incomplete frames do not count).
     long long framesShown() const { return framesShown_; }
+    // The last frame drawn still lacked some of its pictures (new art waiting to be rasterised).
+    bool lastFrameIncomplete() const { return lastFrameIncomplete_; }
     // Drawing pixels (larger than the window's points on a high-DPI screen).
     Vector2 pixelSize() const;
     // A point in window coordinates (mouse events) to reference pixels.
@@ -131,6 +133,7 @@ private:
     bool cpuGl_ = false;                  // an OpenGL renderer that rasterises on the CPU
     static constexpr int kDefaultRefresh = 60;  // when the display does not say
     long long framesShown_ = 0;
+    bool lastFrameIncomplete_ = false;
     int heldFrames_ = 0;                 // frames in a row not shown because their art was incomplete
     static constexpr int kMaxHeldFrames = 30;
 };
