@@ -72,6 +72,36 @@ TEST(ScriptRunner, ClicksButtonsByObjectNameAndChecksTheScene) {
     EXPECT_NE(missing.error().find("no active object named 'OnclickNothing'"), std::string::npos);
 }
 
+TEST(ScriptRunner, AScreenshotWaitsForAFrameWithAllItsArtButNotForever) {
+    Harness harness;
+    struct Case {
+        int incompleteFrames;  // frames that still lack art before the picture
+        long expectedStep;     // the step on which the picture is taken
+    };
+    const Case cases[] = {
+        {0, 1},
+        {3, 4},
+        {100000, ScriptRunner::kScreenshotWaitFrames + 1},  // art that never finishes: taken anyway
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.Parse("screenshot a.png\nquit\n", "s", error)) << error;
+        long step = 0, takenAt = 0;
+        runner.frameIncomplete = [&] { return step <= c.incompleteFrames; };
+        runner.screenshot = [&](const std::string&, std::string&) {
+            takenAt = step;
+            return true;
+        };
+        while (!runner.quitRequested() && step < 2 * ScriptRunner::kScreenshotWaitFrames) {
+            ++step;
+            ASSERT_TRUE(runner.Step()) << runner.error();
+            harness.Step();
+        }
+        EXPECT_EQ(takenAt, c.expectedStep) << c.incompleteFrames;
+    }
+}
+
 TEST(CommandLine, RejectsBadValuesWithAMessageNamingThem) {
     std::string error;
     auto ok = ParseCommandLine({"--headless", "--frames", "10", "--window", "720x1280", "--seed", "7"}, error);
