@@ -26,7 +26,19 @@ void StageView::Awake() {
 }
 
 void StageView::Update() {
-    Fit();
+    // Fitting measures the HUD bar through the interface's layout, which costs more than the rest
+    // of a headless stage frame's own work: only when the screen changed (and while that settles).
+    Vector2 screen = platform::Graphics::Current().screenSize();
+    platform::PixelRect safeArea = platform::Screen::safeArea();
+    if (screen.x != fittedScreen_.x || screen.y != fittedScreen_.y || !(safeArea == fittedSafeArea_)) {
+        fittedScreen_ = screen;
+        fittedSafeArea_ = safeArea;
+        refitFrames_ = kSettleFrames;
+    }
+    if (refitFrames_ > 0) {
+        --refitFrames_;
+        Fit();
+    }
     // The chain is built when the stage first runs; look at its leader from the first frame on.
     // Its heroes are drawn from the next frame, so this one is not shown: the stage appears with
     // its chain.

@@ -1,5 +1,6 @@
 #pragma once
-// Fits the stage's camera and its controls to the screen, every frame (a window may change size):
+// Fits the stage's camera and its controls to the screen, and again whenever the screen's size or
+// safe area changes (a window may change size), for a few frames until the layout has settled:
 //
 //   - the camera shows 23 units of height (Camera::kPortraitSize), or less on a screen so wide
 //     that more would show the field from wall to wall and past it: its view is never wider than
@@ -14,6 +15,7 @@
 // It also puts the camera on the leader at once when the chain is first built, so the first
 // frame of the stage already looks where the chain is, and holds that frame back (the chain's
 // heroes are drawn from the next one).
+#include "platform/device/Screen.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 
@@ -42,5 +44,12 @@ public:
     void Fit();
 
 private:
+    // Frames to keep refitting after a change: the safe-area panels that the HUD bar hangs from
+    // take their new anchors during the frame after the screen changed.
+    static constexpr int kSettleFrames = 10;
+
     bool snapped_ = false;
+    int refitFrames_ = kSettleFrames;
+    platform::Vector2 fittedScreen_{};
+    platform::PixelRect fittedSafeArea_{};
 };

@@ -120,3 +120,25 @@ TEST_F(StageViewTest, EveryWallShowsBelowTheHudAndBesideThePadAtEveryShape) {
         }
     }
 }
+
+// The stage refits only when the screen changes: a window turned from portrait to landscape while
+// the stage runs gets the landscape camera and pad, as a stage opened at that shape would.
+TEST_F(StageViewTest, AScreenThatChangesWhileTheStageRunsIsFittedAgain) {
+    auto fitted = [&](const ScreenFacts& facts) {
+        platform::Vector2 screen{float(facts.width), float(facts.height)};
+        return std::pair{platform::Camera::main()->orthographicSize, ScreenRectOf("ArrowPad", screen)};
+    };
+    ShapeScope portrait(kShapes[0].facts);
+    Open({.tail = {1, 2}});
+    Step(30);
+    auto [portraitSize, portraitPad] = fitted(kShapes[0].facts);
+
+    ShapeScope landscape(kShapes[3].facts);
+    Step(30);
+    auto [landscapeSize, landscapePad] = fitted(kShapes[3].facts);
+    EXPECT_FLOAT_EQ(landscapeSize, StageView::OrthographicSize({800.f, 600.f}));
+    EXPECT_LT(landscapeSize, portraitSize);
+    float margin = StageView::kPadMargin * Canvas::ScaleFactor({800.f, 600.f});
+    EXPECT_LE(landscapePad.x + landscapePad.w, 800.f - margin + 0.5f);
+    EXPECT_LE(landscapePad.y + landscapePad.h, 600.f - margin + 0.5f);
+}
