@@ -1,6 +1,7 @@
 #include "menus/MainScene.h"
 
 #include "core/GameManager.h"
+#include "core/LoadDataStartGame.h"
 #include "core/TestGame.h"
 #include "menus/MainController.h"
 #include "menus/MenuWidgets.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/UiDrift.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiPulse.h"
+#include "platform/util/Log.h"
+#include "services/AudioController.h"
 #include "services/ScreenCanvas.h"
 
 #include <array>
@@ -161,6 +164,11 @@ const bool registered = [] {
 }  // namespace
 
 void MainScene::Build() {
+    // A start straight into the menu (--scene Main, tests) gets the tables, the stored progress and
+    // the records as the start-up scene would have made them; after the start-up this does nothing.
+    if (!LoadDataStartGame::PrepareWithoutStartupScene())
+        platform::Log::Error("the menu opens without hero data (see the table error above)");
+    AudioController::Instance();  // the menu's music
     // The developer switch: it does something only when the game was started with --test-game.
     GameObject::Create("TestGame")->AddComponent<TestGame>()->isTest = true;
 
