@@ -178,8 +178,9 @@ void MainScene::Build() {
     menuObject->AddComponent<platform::RectTransform>()->SetStretch();
     auto* menu = menuObject->AddComponent<MainController>();
     menu->coinGemFly = {"UIMain/CoinFly", "UIMain/GemFly"};
-    menu->socialAppLink = "fb://page/herochain.game";
-    menu->socialWebLink = "https://www.facebook.com/herochain.game";
+    // The maker's page: in the social network's app, else on the web.
+    menu->socialAppLink = "fb://facewebmodal/f?href=https://herochain.example/social";
+    menu->socialWebLink = "https://herochain.example/social";
 
     // A little life behind the panels: a cloud drifting over the sky, the logo when no panel is open.
     auto* cloud = Picture(root, "Cloud", "UI/Cloud", {}, {320.f, 220.f});

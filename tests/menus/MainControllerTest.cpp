@@ -5,6 +5,7 @@
 
 #include "core/DataController.h"
 #include "menus/ResourcesFly.h"
+#include "services/App.h"
 #include "menus/TutorialUIController.h"
 #include "platform/ui/RectTransform.h"
 
@@ -204,11 +205,25 @@ TEST_F(MainMenu, TheRedPointShowsExactlyWhenAStarIsReadyToClaim) {
 TEST_F(MainMenu, TheSocialButtonOpensTheWebPageWhenNoAppTookOver) {
     OpenMenu();
     MainController* menu = Menu();
-    menu->socialAppLink = "https://app.example/page";
-    menu->socialWebLink = "https://web.example/page";
+    // The desktop has no social app: only the web page opens.
     ASSERT_TRUE(Click("OnclickGiftCode"));
-    EXPECT_EQ(platform::Device::OpenedUrls(),
-              (std::vector<std::string>{"https://app.example/page", "https://web.example/page"}));
+    EXPECT_EQ(platform::Device::OpenedUrls(), std::vector<std::string>{menu->socialWebLink});
+    // An app link that opened and did not take the game out of play: the web page follows too.
+    platform::Device::ResetOverrides();  // forgets the links opened so far
+    platform::Device::Override({.systemLanguage = "English", .recordUrlsOnly = true});
+    menu->socialAppLink = "https://app.example/page";
+    ASSERT_TRUE(Click("OnclickGiftCode"));
+    EXPECT_EQ(platform::Device::OpenedUrls(), (std::vector<std::string>{"https://app.example/page", menu->socialWebLink}));
+}
+
+TEST_F(MainMenu, TheRateButtonOpensTheStorePageThroughTheRatingService) {
+    OpenMenu();
+    EXPECT_TRUE(Click("OnClickRate")) << "without the service it only says so";
+    App::Init();
+    harness->Step();
+    ASSERT_NE(App::Rate, nullptr);
+    ASSERT_TRUE(Click("OnClickRate"));
+    ASSERT_EQ(platform::Device::OpenedUrls().size(), 1u);
 }
 
 TEST_F(MainMenu, FiveRewardIconsFlyToTheirCounterAndAreGoneWhenTheyArrive) {
