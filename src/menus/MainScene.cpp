@@ -5,6 +5,8 @@
 #include "core/TestGame.h"
 #include "menus/MainController.h"
 #include "menus/MenuWidgets.h"
+#include "menus/WindowStage.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -226,6 +228,41 @@ std::vector<std::function<void()>> MainScene::Prepare() {
             }
             ScreenCanvas::PrepareImage("UIMain/RedPoint", {60.f, 60.f})();
         },
-        [] { ScreenCanvas::PrepareImage("UIMain/WindowFrame", {1000.f, 1400.f}, 90.f)(); },
+        // The pre-battle window and the panels, which open on a press.
+        [] {
+            ScreenCanvas::PrepareImage("UIMain/WindowFrame", {1000.f, 1400.f}, 90.f)();
+            ScreenCanvas::PrepareImage(WindowStage::kMapArt + std::string(GameManager::MapNameOfStage(GameManager::stage)),
+                                       {900.f, 340.f})();
+            ScreenCanvas::PrepareImage("UIMain/MapFrame", {900.f, 340.f})();
+            ScreenCanvas::PrepareImage("UIMain/Ribbon", {620.f, 110.f})();
+            ScreenCanvas::PrepareImage("UIMain/InfoBox", {900.f, 170.f}, 40.f)();
+            ScreenCanvas::PrepareImage("UIMain/InfoBox", {900.f, 130.f}, 40.f)();
+        },
+        [] {
+            for (const char* tile : {"UIMain/BoostSlot", "UIMain/BoostBought"}) ScreenCanvas::PrepareImage(tile, {210.f, 210.f})();
+            for (int i = 0; i < GameManager::kBoosts; ++i)
+                ScreenCanvas::PrepareImage("UIMain/Boost_" + std::to_string(i), {110.f, 110.f})();
+            ScreenCanvas::PrepareImage(menu_ui::kPriceTag, {150.f, 64.f})();
+            ScreenCanvas::PrepareImage(menu_ui::kGemIcon, {52.f, 52.f})();
+            ScreenCanvas::PrepareImage("UI/ButtonStart", {480.f, 140.f})();
+            ScreenCanvas::PrepareImage("UI/ButtonStart", {480.f, 150.f})();
+            ScreenCanvas::PrepareImage(menu_ui::kButton, {420.f, 104.f})();
+            ScreenCanvas::PrepareImage(menu_ui::kButton, {240.f, 100.f})();
+            ScreenCanvas::PrepareImage(menu_ui::kButton, {400.f, 140.f})();
+            ScreenCanvas::PrepareImage("UIMain/ButtonBack", {120.f, 120.f})();
+        },
+        [] {
+            ScreenCanvas::PrepareImage("UIMain/Showcase", {700.f, 330.f})();
+            ScreenCanvas::PrepareImage("UIMain/PortraitSlot", {150.f, 150.f})();
+            ScreenCanvas::PrepareImage("UIMain/PortraitSlot", WindowStage::kPortraitSize)();
+            ScreenCanvas::PrepareImage("UIMain/SelectRing", {150.f, 150.f})();
+            // The pick's portraits, in the skin they are drawn with.
+            platform::Graphics& g = platform::Graphics::Current();
+            const float s = platform::Canvas::ScaleFactor(g.screenSize());
+            platform::ArtDraw draw;
+            draw.dest = {0.f, 0.f, 124.f * s, 124.f * s};
+            draw.skin = "set 0";
+            for (int id = 0; id < GameManager::kHeroKinds; ++id) g.Prepare("SkeletonHero/" + std::to_string(id) + "/front", draw);
+        },
     };
 }
