@@ -46,13 +46,14 @@ struct Tab {
     const char* icon;
     const char* label;
     void (MainController::*onClick)();
+    bool clicks;  // the operation plays the button sound itself
 };
 constexpr std::array<Tab, MainController::kTabCount> kTabs{{
-    {"OnclickHero", "UIMain/TabHero", "UIText/Heroes", &MainController::OnclickHero},
-    {"OnclickFight", "UIMain/TabFight", "UIText/Battle", &MainController::OnclickFight},
-    {"OnclickQuest", "UIMain/TabQuest", "UIText/Missions", &MainController::OnclickQuest},
-    {"OnclickShop", "UIMain/TabShop", "UIText/Shop", &MainController::OnclickShop},
-    {"OnclickSetting", "UIMain/TabSetting", "UIText/Settings", &MainController::OnclickSetting},
+    {"OnclickHero", "UIMain/TabHero", "UIText/Heroes", &MainController::OnclickHero, false},
+    {"OnclickFight", "UIMain/TabFight", "UIText/Battle", &MainController::OnclickFight, false},
+    {"OnclickQuest", "UIMain/TabQuest", "UIText/Missions", &MainController::OnclickQuest, true},
+    {"OnclickShop", "UIMain/TabShop", "UIText/Shop", &MainController::OnclickShop, false},
+    {"OnclickSetting", "UIMain/TabSetting", "UIText/Settings", &MainController::OnclickSetting, true},
 }};
 
 void BuildTopBar(platform::Transform& root, MainController& menu) {
@@ -81,7 +82,11 @@ void BuildTopBar(platform::Transform& root, MainController& menu) {
         menu_ui::Counter c = menu_ui::MakeCounter(root, p.name, p.icon, {}, kCounterSize);
         Place(c.box, {0.f, 1.f}, {p.x, -42.f}, kCounterSize);
         platform::Button* plus =
-            ui::MakeButton(c.box->transform(), p.addName, menu_ui::kAddButton, {}, kAddSize, menu, p.onAdd);
+            ui::MakeButton(c.box->transform(), p.addName, menu_ui::kAddButton, {}, kAddSize, menu,
+                           [m = &menu, onAdd = p.onAdd] {
+                               menu_ui::ButtonSound();
+                               (m->*onAdd)();
+                           });
         Place(plus, {1.f, 0.5f}, {40.f, 0.f}, kAddSize);
         menu.btnAdd.push_back(&plus->gameObject());
         menu.posCoinGemFly.push_back(c.icon->gameObject().GetComponent<platform::RectTransform>());
@@ -91,7 +96,10 @@ void BuildTopBar(platform::Transform& root, MainController& menu) {
     // Under the bar: the daily rewards at the left, rating and the maker's page at the right.
     const float rowY = -MainScene::kTopBarHeight - 10.f;
     platform::Button* daily = ui::MakeButton(root, "OnclickDailyReward", "UIMain/ButtonDaily", {}, kRoundButton, menu,
-                                             &MainController::OnclickDailyReward);
+                                             [m = &menu] {
+                                                 menu_ui::ButtonSound();
+                                                 m->OnclickDailyReward();
+                                             });
     Place(daily, {0.f, 1.f}, {30.f, rowY}, kRoundButton);
     daily->gameObject().AddComponent<platform::UiPulse>()->amount = 0.06f;
     platform::Button* rate = ui::MakeButton(root, "OnClickRate", "UIMain/ButtonRate", {}, kRoundButton, menu,
@@ -127,7 +135,12 @@ void BuildTabBar(platform::Transform& root, MainController& menu) {
         auto* hit = slot->AddComponent<platform::Image>();
         hit->color = platform::Color{1.f, 1.f, 1.f, 0.f};  // the touch area of the whole tab
         auto* button = slot->AddComponent<platform::Button>();
-        button->AddListener(menu, tab.onClick);
+        // Every press clicks; the operations that do not click themselves (they also run from code,
+        // as the first panel at start) get the sound here.
+        button->AddListener(menu, [m = &menu, onClick = tab.onClick, clicks = tab.clicks] {
+            if (!clicks) menu_ui::ButtonSound();
+            (m->*onClick)();
+        });
 
         platform::Image* off = ui::MakeImage(slot->transform(), "OFF", "UIMain/TabOff", {}, {MainController::kTabNoneSelected, MainController::kTabHeight});
         off->raycastTarget = false;

@@ -257,7 +257,10 @@ void BuildWindowStage(GameObject& root) {
         menu_ui::Counter c = menu_ui::MakeCounter(f, name, icon, {}, {270.f, 76.f});
         Place(c.box, {1.f, 1.f}, {x, -48.f}, {270.f, 76.f});
         platform::Button* plus = ui::MakeButton(c.box->transform(), addName, menu_ui::kAddButton, {}, {84.f, 84.f},
-                                                *window, onAdd);
+                                                *window, [w = window, onAdd] {
+                                                    menu_ui::ButtonSound();
+                                                    (w->*onAdd)();
+                                                });
         Place(plus, {1.f, 0.5f}, {34.f, 0.f}, {84.f, 84.f});
         return c.text;
     };

@@ -9,6 +9,7 @@
 #include "menus/TutorialUIController.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace menu_test;
@@ -240,4 +241,20 @@ TEST_F(MainMenu, FiveRewardIconsFlyToTheirCounterAndAreGoneWhenTheyArrive) {
     harness->StepUntil([&] { most = std::max(most, flying()); return most == 5; }, 60);
     EXPECT_EQ(most, 5);
     EXPECT_TRUE(harness->StepUntil([&] { return flying() == 0; }, 240)) << "every icon arrives and goes";
+}
+
+TEST_F(MainMenu, EveryPressOfTheMenuClicksOnce) {
+    OpenMenu();
+    auto clicks = [] {
+        const auto& played = platform::AudioDevice::PlayedClips();
+        return std::count(played.begin(), played.end(), "button");
+    };
+    for (const char* button : {"OnclickQuest", "OnclickHero", "OnclickShop", "OnclickSetting", "OnclickAddCoin", "OnclickHero",
+                               "OnclickAddGem", "OnclickDailyReward", "OnclickClose", "OnClickRate"}) {
+        SCOPED_TRACE(button);
+        const auto before = clicks();
+        ASSERT_TRUE(Click(button));
+        harness->Step();
+        EXPECT_EQ(clicks(), before + 1);
+    }
 }
