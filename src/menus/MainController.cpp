@@ -194,8 +194,8 @@ void MainController::OnclickGiftCode() {
 // ---- what the menu counts and shows at start ---------------------------------------------------------
 
 int MainController::checkNumberHero() const {
-    return static_cast<int>(std::count_if(GameManager::unlockHero.begin(), GameManager::unlockHero.end(),
-                                          [](int v) { return v > 0; }));
+    return static_cast<int>(
+        std::count_if(GameManager::unlockHero.begin(), GameManager::unlockHero.end(), [](int v) { return v > 0; }));
 }
 
 int MainController::checkDailyReward() const {
@@ -212,9 +212,9 @@ void MainController::SetMission() {
     if (MissionMain* m = DataController::GetMissionMainByID(kMissionHeroCount))
         m->progress = std::max(m->progress, checkNumberHero());
     if (MissionMain* m = DataController::GetMissionMainByID(kMissionHeroQuality))
-        m->progress = static_cast<int>(std::count_if(DataController::ListHeroInfo.begin(),
-                                                     DataController::ListHeroInfo.end(),
-                                                     [](const HeroInfo& h) { return h.quality > 2; }));
+        m->progress =
+            static_cast<int>(std::count_if(DataController::ListHeroInfo.begin(), DataController::ListHeroInfo.end(),
+                                           [](const HeroInfo& h) { return h.quality > 2; }));
     if (MissionMain* m = DataController::GetMissionMainByID(kMissionStage)) m->progress = GameManager::key_stage;
 }
 

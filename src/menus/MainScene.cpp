@@ -81,12 +81,11 @@ void BuildTopBar(platform::Transform& root, MainController& menu) {
     for (const Purse& p : purses) {
         menu_ui::Counter c = menu_ui::MakeCounter(root, p.name, p.icon, {}, kCounterSize);
         Place(c.box, {0.f, 1.f}, {p.x, -42.f}, kCounterSize);
-        platform::Button* plus =
-            ui::MakeButton(c.box->transform(), p.addName, menu_ui::kAddButton, {}, kAddSize, menu,
-                           [m = &menu, onAdd = p.onAdd] {
-                               menu_ui::ButtonSound();
-                               (m->*onAdd)();
-                           });
+        platform::Button* plus = ui::MakeButton(c.box->transform(), p.addName, menu_ui::kAddButton, {}, kAddSize, menu,
+                                                [m = &menu, onAdd = p.onAdd] {
+                                                    menu_ui::ButtonSound();
+                                                    (m->*onAdd)();
+                                                });
         Place(plus, {1.f, 0.5f}, {40.f, 0.f}, kAddSize);
         menu.btnAdd.push_back(&plus->gameObject());
         menu.posCoinGemFly.push_back(c.icon->gameObject().GetComponent<platform::RectTransform>());
@@ -95,15 +94,15 @@ void BuildTopBar(platform::Transform& root, MainController& menu) {
 
     // Under the bar: the daily rewards at the left, rating and the maker's page at the right.
     const float rowY = -MainScene::kTopBarHeight - 10.f;
-    platform::Button* daily = ui::MakeButton(root, "OnclickDailyReward", "UIMain/ButtonDaily", {}, kRoundButton, menu,
-                                             [m = &menu] {
-                                                 menu_ui::ButtonSound();
-                                                 m->OnclickDailyReward();
-                                             });
+    platform::Button* daily =
+        ui::MakeButton(root, "OnclickDailyReward", "UIMain/ButtonDaily", {}, kRoundButton, menu, [m = &menu] {
+            menu_ui::ButtonSound();
+            m->OnclickDailyReward();
+        });
     Place(daily, {0.f, 1.f}, {30.f, rowY}, kRoundButton);
     daily->gameObject().AddComponent<platform::UiPulse>()->amount = 0.06f;
-    platform::Button* rate = ui::MakeButton(root, "OnClickRate", "UIMain/ButtonRate", {}, kRoundButton, menu,
-                                            &MainController::OnClickRate);
+    platform::Button* rate =
+        ui::MakeButton(root, "OnClickRate", "UIMain/ButtonRate", {}, kRoundButton, menu, &MainController::OnClickRate);
     Place(rate, {1.f, 1.f}, {-30.f, rowY}, kRoundButton);
     platform::Button* social = ui::MakeButton(root, "OnclickGiftCode", "UIMain/ButtonSocial", {}, kRoundButton, menu,
                                               &MainController::OnclickGiftCode);
@@ -142,7 +141,8 @@ void BuildTabBar(platform::Transform& root, MainController& menu) {
             (m->*onClick)();
         });
 
-        platform::Image* off = ui::MakeImage(slot->transform(), "OFF", "UIMain/TabOff", {}, {MainController::kTabNoneSelected, MainController::kTabHeight});
+        platform::Image* off = ui::MakeImage(slot->transform(), "OFF", "UIMain/TabOff", {},
+                                             {MainController::kTabNoneSelected, MainController::kTabHeight});
         off->raycastTarget = false;
         Place(off, {0.5f, 0.f}, {}, {MainController::kTabNoneSelected, MainController::kTabHeight});
         platform::Image* offIcon = Picture(off->transform(), "Icon", tab.icon, {0.f, 8.f}, kTabIconOff);
@@ -205,7 +205,7 @@ void MainScene::Build() {
 
     GameObject* mid = ui::MakeStretch(root, "pointMid");
     mid->GetComponent<platform::RectTransform>()->SetStretch(0.f, kTabBarHeight + 16.f, 0.f,
-                                                            kTopBarHeight + kButtonRow);
+                                                             kTopBarHeight + kButtonRow);
     menu->pointMid = mid;
     BuildTopBar(root, *menu);
     BuildTabBar(root, *menu);
@@ -218,7 +218,8 @@ std::vector<std::function<void()>> MainScene::Prepare() {
     return {
         ScreenCanvas::PrepareBackground(kBackground),
         [] {
-            ScreenCanvas::PrepareImage("UIGamePlay/HudBar", {platform::Canvas::Rect().w, kTopBarHeight}, kTopBarCorner)();
+            ScreenCanvas::PrepareImage("UIGamePlay/HudBar", {platform::Canvas::Rect().w, kTopBarHeight},
+                                       kTopBarCorner)();
             ScreenCanvas::PrepareImage("UI/Cloud", {320.f, 220.f})();
             ScreenCanvas::PrepareImage("UI/Logo", {900.f, 360.f})();
         },
@@ -244,15 +245,16 @@ std::vector<std::function<void()>> MainScene::Prepare() {
         // The pre-battle window and the panels, which open on a press.
         [] {
             ScreenCanvas::PrepareImage("UIMain/WindowFrame", {1000.f, 1400.f}, 90.f)();
-            ScreenCanvas::PrepareImage(WindowStage::kMapArt + std::string(GameManager::MapNameOfStage(GameManager::stage)),
-                                       {900.f, 340.f})();
+            ScreenCanvas::PrepareImage(
+                WindowStage::kMapArt + std::string(GameManager::MapNameOfStage(GameManager::stage)), {900.f, 340.f})();
             ScreenCanvas::PrepareImage("UIMain/MapFrame", {900.f, 340.f})();
             ScreenCanvas::PrepareImage("UIMain/Ribbon", {620.f, 110.f})();
             ScreenCanvas::PrepareImage("UIMain/InfoBox", {900.f, 170.f}, 40.f)();
             ScreenCanvas::PrepareImage("UIMain/InfoBox", {900.f, 130.f}, 40.f)();
         },
         [] {
-            for (const char* tile : {"UIMain/BoostSlot", "UIMain/BoostBought"}) ScreenCanvas::PrepareImage(tile, {210.f, 210.f})();
+            for (const char* tile : {"UIMain/BoostSlot", "UIMain/BoostBought"})
+                ScreenCanvas::PrepareImage(tile, {210.f, 210.f})();
             for (int i = 0; i < GameManager::kBoosts; ++i)
                 ScreenCanvas::PrepareImage("UIMain/Boost_" + std::to_string(i), {110.f, 110.f})();
             ScreenCanvas::PrepareImage(menu_ui::kPriceTag, {150.f, 64.f})();
@@ -275,7 +277,8 @@ std::vector<std::function<void()>> MainScene::Prepare() {
             platform::ArtDraw draw;
             draw.dest = {0.f, 0.f, 124.f * s, 124.f * s};
             draw.skin = "set 0";
-            for (int id = 0; id < GameManager::kHeroKinds; ++id) g.Prepare("SkeletonHero/" + std::to_string(id) + "/front", draw);
+            for (int id = 0; id < GameManager::kHeroKinds; ++id)
+                g.Prepare("SkeletonHero/" + std::to_string(id) + "/front", draw);
         },
     };
 }

@@ -49,8 +49,10 @@ Counter MakeCounter(platform::Transform& parent, const std::string& name, const 
 void AddPriceTag(platform::Transform& button, int gems, bool centred) {
     constexpr Vector2 kTag{150.f, 64.f};
     platform::Image* tag = Picture(button, "PriceTag", kPriceTag, {}, kTag);
-    if (centred) Place(tag, {0.5f, 0.f}, {0.f, -40.f}, kTag);
-    else Place(tag, {1.f, 0.f}, {10.f, -40.f}, kTag);
+    if (centred)
+        Place(tag, {0.5f, 0.f}, {0.f, -40.f}, kTag);
+    else
+        Place(tag, {1.f, 0.f}, {10.f, -40.f}, kTag);
     platform::Image* gem = Picture(tag->transform(), "Gem", kGemIcon, {}, {52.f, 52.f});
     Place(gem, {0.f, 0.5f}, {14.f, 0.f}, {52.f, 52.f});
     platform::Text* price = ui::MakeText(tag->transform(), "Price", fmt::format("{}", gems), {}, {}, 44.f, false);

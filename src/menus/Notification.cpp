@@ -61,9 +61,9 @@ void Notification::SettextNoti(const std::string& noti) {
 void Notification::Start() {
     if (!Board) return;
     Board->anchoredPosition = {kStartX, 0.f};
-    platform::UiTween::AnchorX(Board.get(), 0.f, kSlide)
-        .Ease(platform::Ease::OutBack)
-        .OnComplete([this] { StartRoutine(AfterMoveX()); });
+    platform::UiTween::AnchorX(Board.get(), 0.f, kSlide).Ease(platform::Ease::OutBack).OnComplete([this] {
+        StartRoutine(AfterMoveX());
+    });
 }
 
 platform::Routine Notification::AfterMoveX() {

@@ -27,7 +27,7 @@ public:
     static constexpr float kFadeAlpha = 0.6f;
     static constexpr float kAnchorY = 300.f;
 
-    platform::Ref<platform::Text> textNotifice;  // configured
+    platform::Ref<platform::Text> textNotifice;    // configured
     platform::Ref<platform::RectTransform> Board;  // configured: the panel; its image fades
 
     void SettextNoti(const std::string& noti);

@@ -52,7 +52,8 @@ void PickHeroesController::SetGraphic() {
 
 void PickHeroesController::SetPosIconHeroStart() {
     for (int i = 0; i < static_cast<int>(allHeroes.size()); ++i)
-        if (allHeroes[i] && GameManager::unlockHero[static_cast<size_t>(i)] < 1) allHeroes[i]->transform().SetAsLastSibling();
+        if (allHeroes[i] && GameManager::unlockHero[static_cast<size_t>(i)] < 1)
+            allHeroes[i]->transform().SetAsLastSibling();
     LayoutSlots();
 }
 
@@ -136,8 +137,10 @@ void PickHeroesController::SetTextNameHero() {
 void PickHeroesController::SetClipExp() {
     const int level = heroInfo ? heroInfo->level : 1;
     if (ClipExp) {
-        if (!Unlocked(idHr) || !heroInfo) ClipExp->fillAmount = 0.f;
-        else ClipExp->fillAmount = static_cast<float>(heroInfo->exp) / GameManager::ExpToLeaveLevel(level);
+        if (!Unlocked(idHr) || !heroInfo)
+            ClipExp->fillAmount = 0.f;
+        else
+            ClipExp->fillAmount = static_cast<float>(heroInfo->exp) / GameManager::ExpToLeaveLevel(level);
     }
     if (levelHero)
         levelHero->SetText(fmt::format("{} {}", platform::Localization::Get("UIText/Attribute_Level"), level));

@@ -23,7 +23,6 @@ class SkeletonGraphic;
 class Text;
 }  // namespace platform
 
-
 class PickHeroesController : public platform::Component {
 public:
     int idHr = 0;

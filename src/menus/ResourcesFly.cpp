@@ -21,7 +21,8 @@ void ResourcesFly::Fly(platform::Vector2 posFly) {
 
 void ResourcesFly::DestroyObject() { platform::Destroy(&gameObject()); }
 
-platform::Vector2 ResourcesFly::PositionIn(const platform::RectTransform& element, const platform::RectTransform& layer) {
+platform::Vector2 ResourcesFly::PositionIn(const platform::RectTransform& element,
+                                           const platform::RectTransform& layer) {
     platform::RectF e = element.CanvasRect();
     platform::RectF l = layer.CanvasRect();
     return {e.x + e.w * 0.5f - (l.x + l.w * 0.5f), e.y + e.h * 0.5f - (l.y + l.h * 0.5f)};

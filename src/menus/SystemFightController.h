@@ -19,7 +19,7 @@ class SystemFightController : public platform::Component {
 public:
     static constexpr float kPopTime = 0.5f;
 
-    platform::Ref<platform::GameObject> board;       // configured
+    platform::Ref<platform::GameObject> board;        // configured
     platform::Ref<platform::GameObject> pointParent;  // configured
     platform::Ref<MainController> main;               // configured
 

@@ -71,7 +71,8 @@ void WindowStage::SetTextNameMap() {
     const int map = ((GameManager::stage % n) + n) % n;
     const int lap = GameManager::stage / n + 1;
     const std::string name(GameManager::nameMap[map]);
-    if (textNameMap) textNameMap->SetText(fmt::format("{} {}", platform::Localization::Get("Map/Name_Map_" + name), lap));
+    if (textNameMap)
+        textNameMap->SetText(fmt::format("{} {}", platform::Localization::Get("Map/Name_Map_" + name), lap));
     if (ImageMap) ImageMap->sprite = kMapArt + name;
     SetButtonBuyNextStage();
 }
@@ -170,8 +171,10 @@ void WindowStage::OnclickBuyNextStage() {
 void WindowStage::OnclickBuyAddHero() {
     menu_ui::ButtonSound();
     if (static_cast<int>(GameManager::listHeroBattle.size()) < GameManager::maxHeroBattle - 1) {
-        if (currency && currency->checkGem(kPrice)) AddRandomHero();
-        else Toast("Notification/Notifice_DontHaveGem");
+        if (currency && currency->checkGem(kPrice))
+            AddRandomHero();
+        else
+            Toast("Notification/Notifice_DontHaveGem");
     } else {
         Toast("Notification/Notifice_FullHeroes");
     }

@@ -140,10 +140,11 @@ void BuildPickLeader(Transform& frame, WindowStage& window) {
     GameObject* grid = ui::MakeRect(p, "Heroes", {}, {860.f, 340.f});
     Place(grid, kTop, {0.f, -620.f}, {860.f, 340.f});
     for (int id = 0; id < GameManager::kHeroKinds; ++id) {
-        platform::Button* slot = ui::MakeButton(grid->transform(), fmt::format("OnclickHero({})", id), "UIMain/PortraitSlot",
-                                                {}, kSlotSize, *controller, [controller, id] { controller->OnclickHero(id); });
-        platform::Image* face = Picture(slot->transform(), "Portrait", fmt::format("SkeletonHero/{}/front", id), {0.f, 4.f},
-                                        {124.f, 124.f});
+        platform::Button* slot =
+            ui::MakeButton(grid->transform(), fmt::format("OnclickHero({})", id), "UIMain/PortraitSlot", {}, kSlotSize,
+                           *controller, [controller, id] { controller->OnclickHero(id); });
+        platform::Image* face = Picture(slot->transform(), "Portrait", fmt::format("SkeletonHero/{}/front", id),
+                                        {0.f, 4.f}, {124.f, 124.f});
         face->preserveAspect = true;
         face->skin = "set 0";
         controller->allHeroes.push_back(slot->GetComponent<platform::RectTransform>());
@@ -188,8 +189,8 @@ void BuildInfoStage(Transform& frame, WindowStage& window) {
     window.textCoinNow = IconNumber(r, "textCoinNow", menu_ui::kCoinIcon, {-250.f, 40.f}, {300.f, 70.f});
     window.textKillerNow = IconNumber(r, "textKillerNow", "UIGamePlay/IconKill", {-250.f, -40.f}, {300.f, 70.f});
     for (int row = 0; row < 2; ++row) {
-        platform::Text* best = ui::MakeText(r, fmt::format("Best{}", row), "UIText/Best", {80.f, 40.f - 80.f * row},
-                                            {220.f, 66.f}, 40.f);
+        platform::Text* best =
+            ui::MakeText(r, fmt::format("Best{}", row), "UIText/Best", {80.f, 40.f - 80.f * row}, {220.f, 66.f}, 40.f);
         best->color = platform::Color::Hex(0xffe07a);
     }
     window.textCoinTop = IconNumber(r, "textCoinTop", menu_ui::kCoinIcon, {320.f, 40.f}, {220.f, 70.f});
@@ -219,8 +220,8 @@ void BuildInfoStage(Transform& frame, WindowStage& window) {
                                                window, [w = &window, i] { w->OnclickBuyBuff(i); });
         Place(buy, kTop, at, size);
         Picture(buy->transform(), "Icon", icon, {0.f, 40.f}, {110.f, 110.f});
-        platform::Text* name = ui::MakeText(buy->transform(), "Label", "UIText/Boost_" + std::to_string(i), {0.f, -48.f},
-                                            {196.f, 76.f}, 30.f);
+        platform::Text* name = ui::MakeText(buy->transform(), "Label", "UIText/Boost_" + std::to_string(i),
+                                            {0.f, -48.f}, {196.f, 76.f}, 30.f);
         name->outline = 3.f;
         menu_ui::AddPriceTag(buy->transform(), WindowStage::kPrice, true);
         window.buttonBuyBuff.push_back(&buy->gameObject());
@@ -229,7 +230,8 @@ void BuildInfoStage(Transform& frame, WindowStage& window) {
         Place(bought, kTop, at, size);
         Picture(bought->transform(), "Icon", icon, {0.f, 40.f}, {110.f, 110.f});
         Picture(bought->transform(), "Check", "UIMain/Check", {66.f, 66.f}, {76.f, 76.f});
-        platform::Text* mark = ui::MakeText(bought->transform(), "Label", "UIText/Bought", {0.f, -48.f}, {196.f, 76.f}, 32.f);
+        platform::Text* mark =
+            ui::MakeText(bought->transform(), "Label", "UIText/Bought", {0.f, -48.f}, {196.f, 76.f}, 32.f);
         mark->outline = 3.f;
         window.buttonBoughtBuff.push_back(&bought->gameObject());
     }
@@ -250,8 +252,8 @@ void BuildWindowStage(GameObject& root) {
     Transform& f = frame->transform();
 
     // Header: back at the left, the player's coins and gems with their "+" at the right.
-    platform::Button* back = ui::MakeButton(f, "OnclickBack", "UIMain/ButtonBack", {}, {120.f, 120.f}, *window,
-                                            &WindowStage::OnclickBack);
+    platform::Button* back =
+        ui::MakeButton(f, "OnclickBack", "UIMain/ButtonBack", {}, {120.f, 120.f}, *window, &WindowStage::OnclickBack);
     Place(back, {0.f, 1.f}, {40.f, -28.f}, {120.f, 120.f});
     auto counter = [&](const char* name, const char* icon, float x, void (WindowStage::*onAdd)(), const char* addName) {
         menu_ui::Counter c = menu_ui::MakeCounter(f, name, icon, {}, {270.f, 76.f});
@@ -314,7 +316,8 @@ void BuildSystemFight(GameObject& root) {
                                               {160.f, 100.f}, 72.f, false);
         stage->textStage = &number->gameObject();
         GameObject* stars = ui::MakeRect(button->transform(), "Stars", {0.f, -96.f}, {180.f, 50.f});
-        for (int s = 0; s < 3; ++s) Picture(stars->transform(), fmt::format("Star{}", s), "UIMain/Star", {-52.f + 52.f * s, 0.f}, {48.f, 48.f});
+        for (int s = 0; s < 3; ++s)
+            Picture(stars->transform(), fmt::format("Star{}", s), "UIMain/Star", {-52.f + 52.f * s, 0.f}, {48.f, 48.f});
         stage->Stars = stars;
     }
 }
@@ -363,8 +366,8 @@ void BuildPanel(GameObject& root, const std::string& title, bool window) {
         frame->gameObject().GetComponent<platform::RectTransform>()->SetStretch(30.f, 20.f, 30.f, 10.f);
     }
     Label(frame->transform(), "Title", title, kTop, {0.f, -50.f}, {760.f, 110.f}, 72.f);
-    platform::Button* close = ui::MakeButton(frame->transform(), "OnclickClose", "UI/Button", {}, {400.f, 140.f}, *panel,
-                                             &MenuPanel::OnclickClose, "UIText/Back", 60.f);
+    platform::Button* close = ui::MakeButton(frame->transform(), "OnclickClose", "UI/Button", {}, {400.f, 140.f},
+                                             *panel, &MenuPanel::OnclickClose, "UIText/Back", 60.f);
     Place(close, kBottom, {0.f, 60.f}, {400.f, 140.f});
 }
 

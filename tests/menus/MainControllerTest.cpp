@@ -29,8 +29,11 @@ TEST_F(MainMenu, IndexMainChoosesTheFirstScreenAndIsResetToZero) {
         bool addShown;
     };
     const Case cases[] = {
-        {0, {"systemHero"}, {}, true},   {1, {}, {"windowStage"}, true}, {2, {"systemHero"}, {}, true},
-        {3, {"systemShop"}, {}, false}, {7, {}, {}, true},
+        {0, {"systemHero"}, {}, true},
+        {1, {}, {"windowStage"}, true},
+        {2, {"systemHero"}, {}, true},
+        {3, {"systemShop"}, {}, false},
+        {7, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.indexMain);
@@ -60,7 +63,8 @@ TEST_F(MainMenu, TheMenuTutorialOpensNoPanelAndPointsAtItsTab) {
         EXPECT_EQ(hand->id, tab);
         auto* layer = menu->pointHigh->GetComponent<platform::RectTransform>();
         platform::Vector2 at = hand->GetComponent<platform::RectTransform>()->anchoredPosition;
-        platform::Vector2 tabAt = ResourcesFly::PositionIn(*menu->btnOn[tab]->GetComponent<platform::RectTransform>(), *layer);
+        platform::Vector2 tabAt =
+            ResourcesFly::PositionIn(*menu->btnOn[tab]->GetComponent<platform::RectTransform>(), *layer);
         EXPECT_NEAR(at.x, tabAt.x, 0.5f);
         EXPECT_NEAR(at.y, tabAt.y, 0.5f);
     }
@@ -112,7 +116,8 @@ TEST_F(MainMenu, TheTabBarGivesTheSelectedTabItsWidthAndEveryTabOneLookAtATime) 
             EXPECT_EQ(menu->btnOFF[i]->activeSelf(), i != selected);
             EXPECT_FLOAT_EQ(menu->rect[i]->sizeDelta.x, width);
             EXPECT_FLOAT_EQ(menu->rect[i]->anchoredPosition.x, x);
-            const float offWidth = selected == MainController::kTabNone ? MainController::kTabNoneSelected : MainController::kTabOther;
+            const float offWidth =
+                selected == MainController::kTabNone ? MainController::kTabNoneSelected : MainController::kTabOther;
             EXPECT_FLOAT_EQ(menu->imageOFF[i]->sizeDelta.x, offWidth);
             EXPECT_FLOAT_EQ(menu->imageOFF[i]->sizeDelta.y, MainController::kTabHeight);
             x += width;
@@ -214,7 +219,8 @@ TEST_F(MainMenu, TheSocialButtonOpensTheWebPageWhenNoAppTookOver) {
     platform::Device::Override({.systemLanguage = "English", .recordUrlsOnly = true});
     menu->socialAppLink = "https://app.example/page";
     ASSERT_TRUE(Click("OnclickGiftCode"));
-    EXPECT_EQ(platform::Device::OpenedUrls(), (std::vector<std::string>{"https://app.example/page", menu->socialWebLink}));
+    EXPECT_EQ(platform::Device::OpenedUrls(),
+              (std::vector<std::string>{"https://app.example/page", menu->socialWebLink}));
 }
 
 TEST_F(MainMenu, TheRateButtonOpensTheStorePageThroughTheRatingService) {
@@ -238,7 +244,12 @@ TEST_F(MainMenu, FiveRewardIconsFlyToTheirCounterAndAreGoneWhenTheyArrive) {
         return n;
     };
     int most = 0;
-    harness->StepUntil([&] { most = std::max(most, flying()); return most == 5; }, 60);
+    harness->StepUntil(
+        [&] {
+            most = std::max(most, flying());
+            return most == 5;
+        },
+        60);
     EXPECT_EQ(most, 5);
     EXPECT_TRUE(harness->StepUntil([&] { return flying() == 0; }, 240)) << "every icon arrives and goes";
 }
@@ -249,8 +260,8 @@ TEST_F(MainMenu, EveryPressOfTheMenuClicksOnce) {
         const auto& played = platform::AudioDevice::PlayedClips();
         return std::count(played.begin(), played.end(), "button");
     };
-    for (const char* button : {"OnclickQuest", "OnclickHero", "OnclickShop", "OnclickSetting", "OnclickAddCoin", "OnclickHero",
-                               "OnclickAddGem", "OnclickDailyReward", "OnclickClose", "OnClickRate"}) {
+    for (const char* button : {"OnclickQuest", "OnclickHero", "OnclickShop", "OnclickSetting", "OnclickAddCoin",
+                               "OnclickHero", "OnclickAddGem", "OnclickDailyReward", "OnclickClose", "OnClickRate"}) {
         SCOPED_TRACE(button);
         const auto before = clicks();
         ASSERT_TRUE(Click(button));

@@ -73,8 +73,11 @@ TEST_F(PreBattle, TheMapNameAndLapFollowTheStage) {
         const char* text;
         const char* map;
     };
-    const Case cases[] = {{0, "Forest 1", "Forest"}, {4, "Palace 1", "Palace"}, {5, "Forest 2", "Forest"},
-                          {7, "Arena 2", "Arena"},   {15, "Forest 4", "Forest"}};
+    const Case cases[] = {{0, "Forest 1", "Forest"},
+                          {4, "Palace 1", "Palace"},
+                          {5, "Forest 2", "Forest"},
+                          {7, "Arena 2", "Arena"},
+                          {15, "Forest 4", "Forest"}};
     RunInProgress();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -183,7 +186,7 @@ TEST_F(PreBattle, ABoughtBoostShowsItsMarkForTheWholeRunAndCountsForItsMission) 
     EXPECT_FALSE(w->buttonBuyBuff[1]->activeSelf());
     EXPECT_TRUE(w->buttonBoughtBuff[1]->activeSelf());
     EXPECT_EQ(spy->sent, (std::vector<std::pair<int, int>>{{CurrencyManager::kMissionSpendGem, 1},
-                                                            {WindowStage::kMissionBuyBoost, 1}}));
+                                                           {WindowStage::kMissionBuyBoost, 1}}));
     // A win moves the run on: the boost stays bought, and the next window shows it.
     GameManager::stage += 1;
     w = OpenWindow();
