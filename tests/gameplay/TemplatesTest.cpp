@@ -15,6 +15,16 @@
 #include "gameplay/enemies/MovementEnemies.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/HeroesTrigger.h"
+#include "menus/CurrencyManager.h"
+#include "menus/HeroAdd.h"
+#include "menus/MenuPanel.h"
+#include "menus/Notification.h"
+#include "menus/PickHeroesController.h"
+#include "menus/ResourcesFly.h"
+#include "menus/StageController.h"
+#include "menus/SystemFightController.h"
+#include "menus/TutorialUIController.h"
+#include "menus/WindowStage.h"
 #include "platform/app/Harness.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -184,6 +194,66 @@ void ExpectSprite(GameObject& root, const std::string& path) {
     EXPECT_NE(On<SpriteRenderer>(root), nullptr) << path << ": a picture on its root";
 }
 
+// The pre-battle window: every configured reference, a boost button and mark per boost, and the
+// leader pick with a slot and a portrait per hero.
+void ExpectWindowStage(GameObject& root, const std::string& path) {
+    auto* window = On<WindowStage>(root);
+    ASSERT_NE(window, nullptr) << path;
+    EXPECT_EQ(window->currency.get(), On<CurrencyManager>(root));
+    EXPECT_TRUE(Resources::Has(window->heroAdd)) << path << ": the portrait template";
+    for (bool set : {window->contentHeroAdd.alive(), window->btnContinue.alive(), window->btnBattle.alive(),
+                     window->buttonBuyNextStage.alive(), window->PickLeader.alive(), window->InfoStage.alive(),
+                     window->ImageMap.alive(), window->textCoin.alive(), window->textGem.alive(),
+                     window->textNumberHero.alive(), window->textNameMap.alive(), window->textCoinTop.alive(),
+                     window->textCoinNow.alive(), window->textKillerTop.alive(), window->textKillerNow.alive()})
+        EXPECT_TRUE(set) << path << ": a configured reference is missing";
+    EXPECT_EQ(window->buttonBuyBuff.size(), size_t{GameManager::kBoosts});
+    EXPECT_EQ(window->buttonBoughtBuff.size(), size_t{GameManager::kBoosts});
+    auto* pick = Below<PickHeroesController>(root);
+    ASSERT_NE(pick, nullptr) << path;
+    EXPECT_EQ(pick->allHeroes.size(), size_t{GameManager::kHeroKinds});
+    EXPECT_EQ(pick->graphicAllHero.size(), size_t{GameManager::kHeroKinds});
+    EXPECT_EQ(pick->buttonNextBack.size(), 2u);
+    EXPECT_TRUE(pick->ClipExp && pick->skeletonHero && pick->skeletonHrLeader && pick->Selected && pick->levelHero &&
+                pick->nameHero && pick->bestKill)
+        << path;
+}
+
+void ExpectMenuPiece(GameObject& root, const std::string& path) {
+    if (path == "UIMain/windowStage") return ExpectWindowStage(root, path);
+    if (path == "UIMain/heroAdd") {
+        auto* hero = On<HeroAdd>(root);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(hero->skeletonHero.alive());
+    } else if (path == "UIMain/systemFight") {
+        auto* board = On<SystemFightController>(root);
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->board.alive());
+        auto stages = root.GetComponentsInChildren<StageController>(true);
+        ASSERT_EQ(stages.size(), size_t{GameManager::kStageCount});
+        for (auto* stage : stages) {
+            EXPECT_TRUE(stage->ImgStage && stage->Stars && stage->textStage && stage->systemFight) << stage->idStage;
+            EXPECT_TRUE(Resources::Has(stage->Eff));
+            for (const auto& sprite : stage->spriteStage) ExpectArt(sprite, "", "", path);
+        }
+    } else if (path == "UIMain/CoinFly" || path == "UIMain/GemFly") {
+        EXPECT_NE(On<ResourcesFly>(root), nullptr);
+    } else if (path == "UIMain/TutorialUI") {
+        EXPECT_NE(On<TutorialUIController>(root), nullptr);
+    } else if (path == "UIMain/StageEff") {
+        EXPECT_NE(On<Image>(root), nullptr);
+    } else {
+        EXPECT_NE(On<MenuPanel>(root), nullptr) << path << ": a panel still to come has a title and a way back";
+        EXPECT_NE(root.transform().Find("Board/OnclickClose"), nullptr) << path;
+    }
+}
+
+void ExpectToast(GameObject& root, const std::string& path) {
+    auto* toast = On<Notification>(root);
+    ASSERT_NE(toast, nullptr) << path;
+    EXPECT_TRUE(toast->Board && toast->textNotifice) << path;
+}
+
 struct Rule {
     std::string_view prefix;
     std::function<void(GameObject&, const std::string&)> check;
@@ -198,6 +268,8 @@ const std::vector<Rule>& Rules() {
         {"EnemiesTail/Tail_", ExpectEnemy},
         {"EnemiesBullet/", ExpectEnemyBullet},
         {"UIGamePlay/BgGP_", ExpectSprite},
+        {"UIMain/", ExpectMenuPiece},
+        {"NotificeToast", ExpectToast},
     };
     return rules;
 }

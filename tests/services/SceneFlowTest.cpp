@@ -1,5 +1,5 @@
 // The scene changes from the start button to a stage, each through the loading scene: first play
-// into the tutorial, back to the menu, and from the menu's battle button into the stage.
+// into the tutorial, back to the menu, and from the pre-battle window's battle button into the stage.
 #include "GameStart.h"
 
 #include "services/AudioController.h"
@@ -27,11 +27,12 @@ TEST_F(SceneFlow, EverySceneChangePassesTheLoadingSceneWhichSavesAndClicks) {
         const char* press;
         const char* opens;
         bool menuMusicMuted;
+        size_t clicks;  // the loading scene's; the menu greets with one of its own
     };
     const Step steps[] = {
-        {"OnclickStart", "Tutorial", true},
-        {"OnclickBack", "Main", false},
-        {"OnclickBattle", "GamePlay", true},
+        {"OnclickStart", "Tutorial", true, 1},
+        {"OnclickBack", "Main", false, 2},
+        {"OnclickBattle", "GamePlay", true, 1},
     };
     OpenTitle();
     AudioController* audio = AudioController::Instance();
@@ -39,13 +40,20 @@ TEST_F(SceneFlow, EverySceneChangePassesTheLoadingSceneWhichSavesAndClicks) {
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.press) + " → " + s.opens);
         GameManager::totalCoin = ++coins;  // something the save must carry
+        if (std::string(s.press) == "OnclickBattle") {
+            // The battle button is in the pre-battle window (behind the leader pick on a new run).
+            ASSERT_TRUE(Click("OnclickFight"));
+            harness->Step(2);
+            if (platform::GameObject::Find("OnclickContinue")) ASSERT_TRUE(Click("OnclickContinue"));
+            harness->Step();
+        }
         size_t clicksBefore = Clicks();
         ASSERT_TRUE(Click(s.press));
         harness->Step();
         EXPECT_EQ(Scene(), "Loading");
         ASSERT_TRUE(StepUntilScene(s.opens));
         EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), coins);
-        EXPECT_EQ(Clicks(), clicksBefore + 1);
+        EXPECT_EQ(Clicks(), clicksBefore + s.clicks);
         harness->Step();
         EXPECT_EQ(AudioDevice::Volume(audio->BGmusic->voice()) == 0.f, s.menuMusicMuted);
     }

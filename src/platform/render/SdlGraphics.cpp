@@ -275,8 +275,12 @@ void SdlGraphics::DrawNineSlice(SDL_Texture* texture, int texW, int texH, float 
     // The border cannot be more than half of either side, on screen or in the texture.
     float b = std::min({draw.sliceBorder, w * 0.5f, h * 0.5f, fitW * 0.5f, fitH * 0.5f});
     float sx = texW / fitW, sy = texH / fitH;  // texture pixels per fitted pixel (the bucket's margin)
-    std::array<float, 4> dx{draw.dest.x, draw.dest.x + b, draw.dest.x + w - b, draw.dest.x + w};
-    std::array<float, 4> dy{draw.dest.y, draw.dest.y + b, draw.dest.y + h - b, draw.dest.y + h};
+    // The cuts lie on whole pixels: slices that met at a fraction of a pixel each covered only part
+    // of it, and the colour below showed through a thin line between them.
+    std::array<float, 4> dx{std::round(draw.dest.x), std::round(draw.dest.x + b), std::round(draw.dest.x + w - b),
+                            std::round(draw.dest.x + w)};
+    std::array<float, 4> dy{std::round(draw.dest.y), std::round(draw.dest.y + b), std::round(draw.dest.y + h - b),
+                            std::round(draw.dest.y + h)};
     std::array<int, 4> tx{0, int(std::lround(b * sx)), texW - int(std::lround(b * sx)), texW};
     std::array<int, 4> ty{0, int(std::lround(b * sy)), texH - int(std::lround(b * sy)), texH};
     for (int row = 0; row < 3; ++row)

@@ -282,8 +282,10 @@ void Engine::DestroyComponent(Component* c) {
 void Engine::Sweep() {
     if (!anyDead_) return;
     anyDead_ = false;
-    auto sweepList = [](std::vector<std::unique_ptr<GameObject>>& list) {
-        // Detach the dead from live parents first; dead subtrees go together.
+    // Detach the dead from live parents first, in both lists before either frees anything: an
+    // object created this frame (pending) may hang under an older one that dies with it.
+    auto detach = [](std::vector<std::unique_ptr<GameObject>>& list) {
+        // Dead subtrees go together.
         for (auto& o : list) {
             if (!o->alive() && o->transform_.parent_ && o->transform_.parent_->gameObject().alive())
                 o->transform_.DetachFromParent();
@@ -297,10 +299,12 @@ void Engine::Sweep() {
                 o->RefreshActiveInHierarchy();
             }
         }
-        std::erase_if(list, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
     };
-    sweepList(objects_);
-    sweepList(pending_);
+    detach(objects_);
+    detach(pending_);
+    auto dead = [](const std::unique_ptr<GameObject>& o) { return !o->alive(); };
+    std::erase_if(objects_, dead);
+    std::erase_if(pending_, dead);
     for (auto* list : {&objects_, &pending_})
         for (auto& o : *list)
             if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); }))

@@ -138,3 +138,23 @@ TEST(SdlGraphics, ClipsNestAndAnEmptyClipHidesEverything) {
     EXPECT_EQ(frame.At(150, 75), (Rgba8{0, 0, 0, 255}));
     EXPECT_EQ(frame.At(195, 5), (Rgba8{0, 0, 255, 255}));
 }
+
+// A nine-sliced picture at a fractional place and size (a panel on a window the canvas scales by
+// an odd factor) once showed the colour below through thin lines where its slices meet.
+TEST(SdlGraphics, NineSlicesMeetWithoutAGapAtFractionalPlaces) {
+    Offscreen screen;
+    ASSERT_TRUE(screen.window);
+    ArtDraw draw;
+    draw.dest = {10.4f, 7.6f, 171.3f, 83.7f};
+    draw.sliceBorder = 12.35f;
+    for (int frame = 0; frame < 4; ++frame) {
+        screen.g().BeginFrame();
+        screen.g().Clear(Color{1.f, 0.f, 0.f, 1.f});
+        screen.g().DrawArt("Test/Block", draw);
+    }
+    RgbaImage frame = screen.window->ReadPixels();
+    int red = 0;
+    for (int y = 10; y < 88; ++y)
+        for (int x = 13; x < 179; ++x) red += frame.At(x, y).r > 40;
+    EXPECT_EQ(red, 0) << "pixels inside the picture that show the red below";
+}

@@ -25,3 +25,20 @@ TEST(Scenes, ABackgroundLoadWithAnyNumberOfPreparationJobsFinishes) {
         SceneManager::RegisterPreparation("TestJobs", nullptr);
     }
 }
+
+// A scene load in the frame an object was made under an older one freed the older one first and
+// then read it through the new one's parent link (found by AddressSanitizer: a toast made under the
+// menu's high layer, then the next scene loaded). Both go; the new scene is built.
+TEST(Scenes, ALoadFreesObjectsMadeThisFrameUnderOlderOnesSafely) {
+    Harness harness;
+    SceneManager::Register("TestAfter", [] { GameObject::Create("after"); });
+    GameObject* layer = GameObject::Create("layer");
+    GameObject::Create("older", &layer->transform());
+    harness.Step();
+    GameObject* fresh = GameObject::Create("fresh", &layer->transform());
+    GameObject::Create("freshChild", &fresh->transform());
+    ASSERT_TRUE(harness.LoadScene("TestAfter"));
+    EXPECT_EQ(GameObject::Find("layer"), nullptr);
+    EXPECT_EQ(GameObject::Find("fresh"), nullptr);
+    EXPECT_NE(GameObject::Find("after"), nullptr);
+}
