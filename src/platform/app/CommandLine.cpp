@@ -48,6 +48,8 @@ Usage: herochain [options]
 
 Script lines (one action per line, '#' starts a comment):
   wait S               let S seconds pass (frame time, also while the game is paused)
+  wait-real S          let S seconds of wall-clock time pass (frames keep running; for what
+                       happens on other threads, which a headless run's fast frames do not wait for)
   frames N             let N frames pass
   tap X Y              tap at reference coordinates (1080 x 1920, origin top left)
   double-tap X Y       two quick taps

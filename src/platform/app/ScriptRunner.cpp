@@ -69,8 +69,9 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& fileName, s
         a.verb = words[0];
         a.args.assign(words.begin() + 1, words.end());
         auto wantArgs = [&](size_t n) { return a.args.size() == n; };
-        if (a.verb == "wait") {
-            if (!wantArgs(1) || !ToDouble(a.args[0], a.seconds) || a.seconds < 0) return fail("'wait' wants a number of seconds");
+        if (a.verb == "wait" || a.verb == "wait-real") {
+            if (!wantArgs(1) || !ToDouble(a.args[0], a.seconds) || a.seconds < 0)
+                return fail(fmt::format("'{}' wants a number of seconds", a.verb));
         } else if (a.verb == "frames") {
             double f = 0;
             if (!wantArgs(1) || !ToDouble(a.args[0], f) || f < 0 || f != static_cast<long>(f)) return fail("'frames' wants a whole number");
@@ -122,6 +123,7 @@ bool ScriptRunner::Step() {
     if (waiting_) {
         if (waitFrames_ > 0) --waitFrames_;
         if (waitFrames_ > 0 || Time::unscaledTime + 1e-9 < waitUntilTime_) return true;
+        if (std::chrono::steady_clock::now() < waitUntilReal_) return true;
         waiting_ = false;
     }
     while (!waiting_ && next_ < actions_.size() && !quit_) {
@@ -155,6 +157,12 @@ bool ScriptRunner::Run(const Action& a) {
         waiting_ = true;
         waitFrames_ = 1;
         waitUntilTime_ = Time::unscaledTime + a.seconds;
+    } else if (a.verb == "wait-real") {
+        waiting_ = true;
+        waitFrames_ = 1;
+        waitUntilTime_ = 0.0;
+        waitUntilReal_ = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(a.seconds));
     } else if (a.verb == "frames") {
         waitFrames(a.frames);
     } else if (a.verb == "tap") {

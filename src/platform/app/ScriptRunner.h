@@ -4,6 +4,7 @@
 // the language.
 #include "platform/math/Vector2.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ private:
     size_t next_ = 0;
     bool waiting_ = false;
     double waitUntilTime_ = 0.0;
+    std::chrono::steady_clock::time_point waitUntilReal_{};  // wait-real: the wall clock's turn
     long waitFrames_ = 0;
     long screenshotWaited_ = 0;
     bool quit_ = false;

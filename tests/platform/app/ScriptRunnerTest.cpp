@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace platform;
 
 TEST(ScriptRunner, AnErrorNamesItsLine) {
@@ -21,6 +23,7 @@ TEST(ScriptRunner, AnErrorNamesItsLine) {
         {"frames 1.5\n", "run.txt:1: 'frames' wants a whole number"},
         {"key Banana\n", "run.txt:1: 'key' wants a key name"},
         {"quit now\n", "run.txt:1: 'quit' takes no argument"},
+        {"wait-real soon\n", "run.txt:1: 'wait-real' wants a number of seconds"},
     };
     for (const Case& c : cases) {
         ScriptRunner runner;
@@ -100,6 +103,23 @@ TEST(ScriptRunner, AScreenshotWaitsForAFrameWithAllItsArtButNotForever) {
         }
         EXPECT_EQ(takenAt, c.expectedStep) << c.incompleteFrames;
     }
+}
+
+// Headless frames take microseconds: a wall-clock wait lasts its seconds whatever the frames do.
+TEST(ScriptRunner, AWallClockWaitLastsItsSecondsWhileFramesRun) {
+    Harness harness;
+    ScriptRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.Parse("wait-real 0.05\nquit\n", "s", error)) << error;
+    auto start = std::chrono::steady_clock::now();
+    long frames = 0;
+    while (!runner.quitRequested()) {
+        ASSERT_TRUE(runner.Step()) << runner.error();
+        harness.Step();
+        ++frames;
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_GT(frames, 1);
 }
 
 TEST(CommandLine, RejectsBadValuesWithAMessageNamingThem) {
