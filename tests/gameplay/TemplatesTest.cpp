@@ -13,6 +13,16 @@
 #include "gameplay/enemies/BulletEnemiesController.h"
 #include "gameplay/enemies/EnemiesController.h"
 #include "gameplay/enemies/MovementEnemies.h"
+#include "gameplay/common/FlashEffect.h"
+#include "gameplay/heroes/BulletController.h"
+#include "gameplay/heroes/EffectHitTargetController.h"
+#include "gameplay/heroes/HeroHawk.h"
+#include "gameplay/heroes/HeroKai.h"
+#include "gameplay/heroes/HeroLeoka.h"
+#include "gameplay/heroes/HeroPoet.h"
+#include "gameplay/heroes/HeroSemu.h"
+#include "gameplay/heroes/HeroTaz.h"
+#include "gameplay/heroes/HeroYoi.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/HeroesTrigger.h"
 #include "menus/CurrencyManager.h"
@@ -116,6 +126,43 @@ void ExpectHero(GameObject& root, const std::string& path) {
     ASSERT_NE(bar, nullptr) << path;
     EXPECT_EQ(hero->barHp.get(), bar);
     EXPECT_TRUE(bar->barHP && bar->clipHP) << path << ": the bar's track and fill";
+    // Every strike template the kind fires is registered.
+    std::vector<std::string> strikes{hero->effAttack};
+    if (auto* k = dynamic_cast<HeroKai*>(hero)) strikes.push_back(k->BulletSkill);
+    if (auto* k = dynamic_cast<HeroSemu*>(hero)) strikes.push_back(k->BulletSkill);
+    if (auto* k = dynamic_cast<HeroHawk*>(hero)) strikes.push_back(k->BulletSkill);
+    if (auto* k = dynamic_cast<HeroPoet*>(hero)) strikes.push_back(k->BulletSkill);
+    if (auto* k = dynamic_cast<HeroYoi*>(hero)) strikes.push_back(k->BulletSkill);
+    if (auto* k = dynamic_cast<HeroLeoka*>(hero)) strikes.push_back(k->BulletSkill);
+    if (auto* k = dynamic_cast<HeroTaz*>(hero)) {
+        strikes.push_back(k->effAttack2);
+        strikes.push_back(k->effExplode);
+    }
+    for (const std::string& strike : strikes) EXPECT_TRUE(Resources::Has(strike)) << path << ": '" << strike << "'";
+}
+
+// A hero projectile: a picture, a trigger circle, a body to be pushed, its controller; a bursting
+// one names a blast.
+void ExpectHeroBullet(GameObject& root, const std::string& path) {
+    EXPECT_NE(On<SpriteRenderer>(root), nullptr) << path;
+    auto* circle = On<CircleCollider2D>(root);
+    ASSERT_NE(circle, nullptr) << path;
+    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_NE(On<Rigidbody2D>(root), nullptr) << path;
+    auto* bullet = On<BulletController>(root);
+    ASSERT_NE(bullet, nullptr) << path;
+    if (bullet->isExplode) {
+        EXPECT_TRUE(StartsWith(bullet->Eff, "HeroesBlast/") && Resources::Has(bullet->Eff)) << path << ": " << bullet->Eff;
+    } else {
+        EXPECT_GT(bullet->duration, 0.f) << path << ": a shot that does not burst ends by its life";
+    }
+}
+
+// A blast: a picture, the blast itself, and the effect that removes it.
+void ExpectHeroBlast(GameObject& root, const std::string& path) {
+    EXPECT_NE(On<SpriteRenderer>(root), nullptr) << path;
+    EXPECT_NE(On<EffectHitTargetController>(root), nullptr) << path;
+    EXPECT_NE(On<FlashEffect>(root), nullptr) << path << ": it ends by itself";
 }
 
 // An enemy: its kind by name, its parts, and the configured search mode its kind's attack needs.
@@ -267,6 +314,8 @@ const std::vector<Rule>& Rules() {
         {"Enemies/Monster_", ExpectEnemy},
         {"EnemiesTail/Tail_", ExpectEnemy},
         {"EnemiesBullet/", ExpectEnemyBullet},
+        {"HeroesBullet/", ExpectHeroBullet},
+        {"HeroesBlast/", ExpectHeroBlast},
         {"UIGamePlay/BgGP_", ExpectSprite},
         {"UIMain/", ExpectMenuPiece},
         {"NotificeToast", ExpectToast},

@@ -1,7 +1,11 @@
 #pragma once
-// Hero 0, the knight: sword slashes at the enemies ahead; her skill armours the whole chain. Its
-// search mode and projectile force are configured on its templates (heroes' templates.cpp); its own
-// attack and skill are added with the hero kinds.
+// Hero 0, the knight. Attack: a sword slash at the enemies not behind her, its damage split
+// equally among them, turned towards the first of them. Skill: the whole chain's armour rises by
+// her skill value for 8 seconds.
 #include "gameplay/heroes/HeroesController.h"
 
-class HeroAhelaza : public HeroesController {};
+class HeroAhelaza : public HeroesController {
+public:
+    void Attack() override;
+    void Skill() override;
+};

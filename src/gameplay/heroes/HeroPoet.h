@@ -1,7 +1,22 @@
 #pragma once
-// Hero 6, the duellist: rapier thrusts at the single enemy ahead. Its search mode and projectile
-// force are configured on its templates (heroes' templates.cpp); its own attack and skill are added
-// with the hero kinds.
+// Hero 6, the duellist. Attack: a rapier thrust at the enemy ahead for his full damage. Skill: a
+// flurry of three strikes at 0, 0.1 and 0.2 seconds, each for his skill value, on whatever enemy is
+// ahead at that moment (none: that strike misses).
 #include "gameplay/heroes/HeroesController.h"
+#include "platform/time/Routine.h"
 
-class HeroPoet : public HeroesController {};
+#include <string>
+
+class HeroPoet : public HeroesController {
+public:
+    static constexpr int kStrikes = 3;
+    static constexpr float kStrikeInterval = 0.1f;
+
+    std::string BulletSkill;  // configured
+
+    void Attack() override;
+    void Skill() override;
+
+private:
+    platform::Routine Strikes();
+};

@@ -1,7 +1,23 @@
 #pragma once
-// Hero 5, the bomber: lobbed bombs; at the top tier he blows up when he falls. Its search mode and
-// projectile force are configured on its templates (heroes' templates.cpp); its own attack and
-// skill are added with the hero kinds.
+// Hero 5, the bomber. Attack: a bomb lobbed at the first enemy around him, bursting with radius
+// 3.5 (from the first awakening tier on, the bigger bomb `effAttack2` with radius 4.4). Skill: a
+// blast round himself of his skill value in percent of his damage, radius 6. At the top tier he
+// blows up when he dies: a blast of his damage within 6.
 #include "gameplay/heroes/HeroesController.h"
 
-class HeroTaz : public HeroesController {};
+#include <string>
+
+class HeroTaz : public HeroesController {
+public:
+    static constexpr float kBlastRadius = 3.5f;
+    static constexpr float kBigBlastRadius = 4.4f;
+    static constexpr float kExplodeRadius = 6.f;
+    static constexpr int kExplodingQuality = 2;  // above this tier he explodes on death
+
+    std::string effAttack2;  // configured
+    std::string effExplode;  // configured
+
+    void Attack() override;
+    void Skill() override;
+    void ExplodeWhenDeath() override;
+};

@@ -1,7 +1,19 @@
 #pragma once
-// Hero 7, the spell-slinger: magic shots at an enemy around her. Its search mode and projectile
-// force are configured on its templates (heroes' templates.cpp); its own attack and skill are added
-// with the hero kinds.
+// Hero 7, the spell-slinger. Attack: a spell spark shot at the first enemy around her. Skill: a
+// blast 4 units ahead of her (kept inside the field, |x|, |y| ≤ 11), of her skill value in percent
+// of her damage, radius 3.5.
 #include "gameplay/heroes/HeroesController.h"
 
-class HeroYoi : public HeroesController {};
+#include <string>
+
+class HeroYoi : public HeroesController {
+public:
+    static constexpr float kSkillAhead = 4.f;
+    static constexpr float kFieldLimit = 11.f;
+    static constexpr float kSkillRadius = 3.5f;
+
+    std::string BulletSkill;  // configured
+
+    void Attack() override;
+    void Skill() override;
+};

@@ -80,23 +80,6 @@ void HeroesController::SearchAndAttack(float deltaTime) {
     crrTime = 0.f;
 }
 
-void HeroesController::Attack() {
-    platform::GameObject* enemy = nullptr;
-    if (isAtkFront) {
-        if (hit2) enemy = &hit2->gameObject();
-    } else if (noAtkAfter) {
-        if (!listEnemies.empty()) enemy = listEnemies.front().get();
-    } else {
-        for (const auto& c : hit)
-            if (c) {
-                enemy = &c->gameObject();
-                break;
-            }
-    }
-    if (!enemy) return;
-    if (auto* fighter = enemy->GetComponent<Fighter>(); fighter && fighter->IsAlive()) fighter->TakeHit(damage);
-}
-
 bool HeroesController::IsAhead(const platform::GameObject& enemy) const {
     Vector2 me = transform().position();
     Vector2 other = enemy.transform().position();

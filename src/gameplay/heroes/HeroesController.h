@@ -8,8 +8,9 @@
 // runs the kind's Attack(). It takes damage through twice its armour and an optional shield, heals,
 // carries timed buffs and dies, which either shortens the chain or, for the leader, loses the stage.
 //
-// Configured on the hero templates: id, isAtkFront, noAtkAfter, bulletSpeed, isHead (effAttack is
-// configured once the kinds attack; no template sets it yet).
+// Configured on the hero templates: id, isAtkFront, noAtkAfter, bulletSpeed, isHead, effAttack (and
+// the kinds' own templates). The ways a kind strikes (a slash, a shot, a lob, a blast) are shared
+// here and live in HeroesStrikes.cpp; each kind's Attack and Skill are in its own class.
 // SetData gives the stats; the chain controller sets swipeHero and posList. The facing `dir` (from
 // Fighter) is kept by the hero's MovePart. Damage values are whole numbers held in floats. Enemies,
 // projectiles and blasts reach a hero through Fighter: TakeHit is get_hitEnemy, Heal is SetBarHp.
@@ -21,7 +22,10 @@
 #include <string>
 #include <vector>
 
+class AudioController;
 class BarHpController;
+class BulletController;
+class EffectHitTargetController;
 class MovePart;
 class SwipeHeroes;
 
@@ -77,11 +81,8 @@ public:
     void SetData(float _healthMax, float _damage, float _armor, float _timeAtk, float _radius, float _distance,
                  float _damageSkill, float percentSpeedBullet, int _quality);
 
-    // ---- the kind's operations ------------------------------------------------------------------
-    // Until a kind has its own attack, the base one is a plain hit: the enemy found this frame (the
-    // first ahead, or the first one around that counts) takes `damage`. Skill and death effect do
-    // nothing in the base class.
-    virtual void Attack();
+    // ---- the kind's operations (the base class does nothing; every kind overrides them) ---------
+    virtual void Attack() {}
     virtual void Skill() {}
     virtual void ExplodeWhenDeath() {}
 
@@ -128,6 +129,34 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    // ---- the strikes the kinds share (HeroesStrikes.cpp) ----------------------------------------
+    // Degrees about the screen axis of a vector (atan2, × 57.29578); the facing's angle.
+    static float AngleOf(platform::Vector2 v);
+    float FacingAngle() const { return AngleOf(dir); }
+    // The live enemy (as a fighter) on an object, or nullptr.
+    static Fighter* FighterOf(const platform::GameObject* enemy);
+    // The first enemy of this frame's around query, or nullptr.
+    platform::GameObject* FirstAround() const;
+    // The enemy ahead found this frame, or nullptr.
+    platform::GameObject* FrontTarget() const;
+    // An instance of `path` as a child of the hero at local (0, 0, 0), turned by `degrees`.
+    platform::GameObject* InstanceOnHero(const std::string& path, float degrees);
+    // A slash: the effect turned to `degrees` − 90 on the hero, `damage` split equally among
+    // listEnemies.
+    void Slash(float degrees);
+    // A shot: a projectile at the hero's position turned to the aim, pushed once by `force` along
+    // it, hitting for `damageBl`; with lifeSeconds > 0 it is gone that long after firing.
+    BulletController* Shot(const std::string& path, platform::Vector2 aim, float force, float damageBl,
+                           float lifeSeconds = 0.f);
+    // A lob at `target` (its position + 0.3 up, fixed now): the projectile starts 0.3 above the
+    // hero, flies at 8 units per second and bursts there with `blastRadius` and `damage`.
+    BulletController* Lob(const std::string& path, const platform::GameObject& target, float blastRadius);
+    // A blast of `path` at `at` striking `damage` within `radius` when it first becomes active.
+    EffectHitTargetController* InstanceBlast(const std::string& path, platform::Vector3 at, float damage,
+                                             float radius);
+    // The game's sounds, or nullptr where no audio runs.
+    static AudioController* Audio();
 
 protected:
     // The target search and attack timer of one frame (Update runs it).

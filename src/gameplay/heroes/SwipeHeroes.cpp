@@ -7,6 +7,7 @@
 #include "gameplay/common/Directions.h"
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
+#include "gameplay/heroes/UISkillController.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/Resources.h"
@@ -28,6 +29,7 @@ constexpr const char* kTailPath = "HeroesTail/";
 void SwipeHeroes::Awake() {
     _UIGamePlay = GetComponent<UIGamePlay>();
     setDataHr = GetComponent<SetDataHeroes>();
+    _UISkill = GetComponent<UISkillController>();
     hpShield = kBaseShield + static_cast<float>(GameManager::levelItemSupport[kShieldSupportItem]);
     strDir = strDirOld = Direction::Down;
     dir = Vector2::down();

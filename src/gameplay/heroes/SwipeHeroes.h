@@ -13,9 +13,10 @@
 // - Steering works only while `GameManager::tutorial` ≠ 0 (the first-play tutorial turns the chain
 //   itself through MoveFollowDir) and, for swipes and buttons, until the stage is lost (`isStop`).
 //
-// It lives on the stage object with UIGamePlay (the HUD) and SetDataHeroes (the stat calculator),
-// which it finds there when it is created. Sources: SwipeHeroes.cpp (the chain: building, growing,
-// shrinking, losing) and SwipeHeroesSteering.cpp (input, turning, moving).
+// It lives on the stage object with UIGamePlay (the HUD), SetDataHeroes (the stat calculator) and
+// UISkillController (the skill button), which it finds there when it is created. Sources:
+// SwipeHeroes.cpp (the chain: building, growing, shrinking, losing), SwipeHeroesSteering.cpp
+// (input, turning, moving) and SwipeHeroesBuffs.cpp (the skill, heals, shield, buffs, the slow).
 #include "gameplay/common/Directions.h"
 #include "platform/input/Gestures.h"
 #include "platform/math/Vector2.h"
@@ -31,6 +32,7 @@ class HeroesController;
 class MovePart;
 class SetDataHeroes;
 class UIGamePlay;
+class UISkillController;
 
 class SwipeHeroes : public platform::Component {
 public:
@@ -44,8 +46,12 @@ public:
     static constexpr int kShieldSupportItem = 5;    // levelItemSupport entry added to the shield
     static constexpr float kSlowSeconds = 2.f;
     static constexpr int kSlowPercent = 50;
+    static constexpr float kTrentPercent = 25.f;
     static constexpr const char* kAfterSlowSpeed = "AfterSlowSpeed";
     static constexpr const char* kEffectSpiderSlow = "EffectGamePlay/Effect_SpiderSlow";
+    static constexpr const char* kEffectAhelaza1 = "EffectGamePlay/Effect_Skill_Ahelaza1";
+    static constexpr const char* kEffectAhelaza2 = "EffectGamePlay/Effect_Skill_Ahelaza2";
+    static constexpr const char* kEffectTrent = "EffectGamePlay/Effect_Skill_Trent";
 
     bool isStop = false;
     float timeClick = 0.f;
@@ -60,7 +66,7 @@ public:
     platform::Ref<UIGamePlay> _UIGamePlay;
     platform::Ref<SetDataHeroes> setDataHr;
     platform::Ref<HeroesController> heroConLeader;
-    // The skill button (UISkillController) joins here with the skills.
+    platform::Ref<UISkillController> _UISkill;  // the skill button, found on creation
     std::array<std::string, 10> nameHero{"Hero_Ahelaza", "Hero_Kai",  "Hero_Semu", "Hero_Trent", "Hero_Hawk",
                                          "Hero_Taz",     "Hero_Poet", "Hero_Yoi",  "Hero_Leoka", "Hero_Helena"};
     platform::Vector2 dir{0.f, -1.f};
@@ -103,12 +109,29 @@ public:
     void MoveFollowDir(std::string_view name) { MoveFollowDir(Directions::FromName(name)); }
     void MoveAllPart(platform::Vector2 pos, platform::Vector2 direction);
     void OnclickArrowMove(int idDir);
-    // The leader's skill (a double tap or the skill button).
+
+    // ---- the whole chain's skill and buffs (SwipeHeroesBuffs.cpp) --------------------------------
+    // The leader's skill (a double tap or the skill button), unless it cools down or something
+    // halts the game; then the cooldown starts (also when the leader is dead and does nothing).
     void OnclickSkill();
+    // Heals the leader, then every hero (the leader again): each heal capped at the maximum.
+    void BuffHp(int hpBuff);
+    void BuffHpAllHero(int hpBuff);
+    // The leader's shield with hpShield points; a new one replaces the old at full points.
+    void BuffShield();
+    // Every hero now in the chain attacks twice as often for _time seconds.
+    void BuffAtkSpeed(float _time);
+    // Ahelaza's skill: every hero's armour + _armorB for 8 seconds, with her aura on each.
+    void SkillAhelaza(float _armorB);
+    // Trent's skill: the first _number + 1 heroes (leader included) deal 25 % more for 8 seconds.
+    void SkillTrent(platform::GameObject* pos, float _number);
     // A spider's web reached the chain: half speed for 2 seconds, the web on every hero. A second
     // web while slowed neither stacks nor extends the slow.
     void SlowHeroes();
     void AfterSlowSpeed();
+    void ShowEffectSpiderSlow(platform::GameObject& tran);
+    void ShowEffectSkillAheleza(platform::GameObject& tran);
+    void ShowEffectSkillTrent(platform::GameObject& tran);
     // A shielded leader at a wall, or any would-be death after a win: the leader steps back and the
     // chain turns towards the middle of the map.
     void ChangeDirection();

@@ -5,8 +5,6 @@
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
-#include "gameplay/hud/UIGamePlay.h"
-#include "platform/scene/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/time/Pause.h"
 #include "platform/time/Time.h"
@@ -88,13 +86,6 @@ void SwipeHeroes::OnclickArrowMove(int idDir) {
     if (Direction d = Directions::AtIndex(idDir); d != Direction::None) strDir = d;
     checkMove();
     timeClick = 0.f;
-}
-
-// The skill button and its cooldown arrive with the skills; until then a double tap uses the
-// leader's skill directly.
-void SwipeHeroes::OnclickSkill() {
-    if (platform::Pause::PlayBlocked()) return;
-    if (heroConLeader) heroConLeader->ShowSkill();
 }
 
 // ---- turning ----------------------------------------------------------------------------------------
@@ -217,23 +208,4 @@ void SwipeHeroes::MoveListPart() {
             part.isCalculator = false;
         }
     }
-}
-
-// ---- the spider's web -------------------------------------------------------------------------------
-
-void SwipeHeroes::SlowHeroes() {
-    if (isSlow) return;
-    isSlow = true;
-    for (const auto& part : listPart) {
-        if (!part) continue;
-        if (GameObject* web = platform::Resources::Instantiate(kEffectSpiderSlow, &part->transform()))
-            web->transform().SetLocalPosition({});
-    }
-    if (_UIGamePlay) _UIGamePlay->SlowSpeed(kSlowPercent);
-    Invoke(kAfterSlowSpeed, kSlowSeconds, [this] { AfterSlowSpeed(); });
-}
-
-void SwipeHeroes::AfterSlowSpeed() {
-    isSlow = false;
-    if (_UIGamePlay) _UIGamePlay->AfterSlowSpeed();
 }

@@ -1,5 +1,6 @@
 // The heroes' resource templates: "HeroesLeader/Leader_" + name and "HeroesTail/" + name for the
-// ten heroes, and the heal and shield effects that heroes attach to themselves.
+// ten heroes, and the heal and shield effects that heroes attach to themselves (their strikes and
+// skill effects are in StrikeTemplates.cpp).
 //
 // A hero object (tag and physics layer "Hero") is built as:
 //   root       MovePart, the kind's HeroesController, HeroesTrigger, a trigger circle of radius 0.5
@@ -22,6 +23,7 @@
 #include "gameplay/heroes/HeroTrent.h"
 #include "gameplay/heroes/HeroYoi.h"
 #include "gameplay/heroes/HeroesTrigger.h"
+#include "gameplay/heroes/StrikeTemplates.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -57,6 +59,7 @@ struct Kind {
     bool isAtkFront;
     bool noAtkAfter;
     float bulletSpeed;  // one-off force on the projectile (mass 1: force × 0.02 = speed)
+    const char* effAttack;
 };
 
 template <class T> HeroesController* Add(GameObject& o) { return o.AddComponent<T>(); }
@@ -65,17 +68,31 @@ template <class T> HeroesController* Add(GameObject& o) { return o.AddComponent<
 // slashers strike only what is not behind them; around: the casters and the bomber; Helena's blast
 // needs only something in reach.
 constexpr Kind kKinds[] = {
-    {"Hero_Ahelaza", Add<HeroAhelaza>, false, true, 0.f},
-    {"Hero_Kai", Add<HeroKai>, true, false, 900.f},
-    {"Hero_Semu", Add<HeroSemu>, false, false, 0.f},
-    {"Hero_Trent", Add<HeroTrent>, true, false, 1000.f},
-    {"Hero_Hawk", Add<HeroHawk>, false, true, 0.f},
-    {"Hero_Taz", Add<HeroTaz>, false, false, 0.f},
-    {"Hero_Poet", Add<HeroPoet>, true, false, 0.f},
-    {"Hero_Yoi", Add<HeroYoi>, false, false, 700.f},
-    {"Hero_Leoka", Add<HeroLeoka>, false, true, 0.f},
-    {"Hero_Helena", Add<HeroHelena>, false, false, 0.f},
+    {"Hero_Ahelaza", Add<HeroAhelaza>, false, true, 0.f, StrikeTemplates::kSlash},
+    {"Hero_Kai", Add<HeroKai>, true, false, 900.f, StrikeTemplates::kArrow},
+    {"Hero_Semu", Add<HeroSemu>, false, false, 0.f, StrikeTemplates::kOrb},
+    {"Hero_Trent", Add<HeroTrent>, true, false, 1000.f, StrikeTemplates::kBullet},
+    {"Hero_Hawk", Add<HeroHawk>, false, true, 0.f, StrikeTemplates::kSlash},
+    {"Hero_Taz", Add<HeroTaz>, false, false, 0.f, StrikeTemplates::kBomb},
+    {"Hero_Poet", Add<HeroPoet>, true, false, 0.f, StrikeTemplates::kThrust},
+    {"Hero_Yoi", Add<HeroYoi>, false, false, 700.f, StrikeTemplates::kOrbCyan},
+    {"Hero_Leoka", Add<HeroLeoka>, false, true, 0.f, StrikeTemplates::kSlashBig},
+    {"Hero_Helena", Add<HeroHelena>, false, false, 0.f, StrikeTemplates::kBlastHelena},
 };
+
+// The kinds' own strike templates besides effAttack.
+void ConfigureSkill(HeroesController& hero) {
+    if (auto* kai = dynamic_cast<HeroKai*>(&hero)) kai->BulletSkill = StrikeTemplates::kArrowSkill;
+    if (auto* semu = dynamic_cast<HeroSemu*>(&hero)) semu->BulletSkill = StrikeTemplates::kSkillSemu;
+    if (auto* hawk = dynamic_cast<HeroHawk*>(&hero)) hawk->BulletSkill = StrikeTemplates::kAxe;
+    if (auto* taz = dynamic_cast<HeroTaz*>(&hero)) {
+        taz->effAttack2 = StrikeTemplates::kBombBig;
+        taz->effExplode = StrikeTemplates::kBlastTaz;
+    }
+    if (auto* poet = dynamic_cast<HeroPoet*>(&hero)) poet->BulletSkill = StrikeTemplates::kSkillPoet;
+    if (auto* yoi = dynamic_cast<HeroYoi*>(&hero)) yoi->BulletSkill = StrikeTemplates::kBlastYoi;
+    if (auto* leoka = dynamic_cast<HeroLeoka*>(&hero)) leoka->BulletSkill = StrikeTemplates::kBlastLeoka;
+}
 
 GameObject* BuildHpBar(GameObject& root) {
     GameObject* holder = GameObject::Create("HpBar", &root.transform());
@@ -120,6 +137,8 @@ void BuildHero(GameObject& root, int id, bool isHead) {
     hero->noAtkAfter = kind.noAtkAfter;
     hero->bulletSpeed = kind.bulletSpeed;
     hero->isHead = isHead;
+    hero->effAttack = kind.effAttack;
+    ConfigureSkill(*hero);
     root.AddComponent<HeroesTrigger>();
     auto* circle = root.AddComponent<platform::CircleCollider2D>();
     circle->SetRadius(kHeroRadius);

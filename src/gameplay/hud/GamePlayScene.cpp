@@ -10,6 +10,7 @@
 #include "gameplay/enemies/SpawnEnemiesController.h"
 #include "gameplay/heroes/ButtonMoveController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/heroes/UISkillController.h"
 #include "gameplay/hud/StageView.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -56,6 +57,9 @@ constexpr Vector2 kCounterTextSize{200.f, 80.f};
 constexpr Vector2 kPauseButton{-100.f, kHudRow};
 constexpr Vector2 kPauseButtonSize{140.f, 140.f};
 constexpr float kTopBarCorner = 60.f;  // the bar's rounded ends keep their shape when it stretches
+// The skill button at the safe area's bottom left (the arrow pad holds the bottom right).
+constexpr Vector2 kSkillButton{170.f, 230.f};
+constexpr Vector2 kSkillButtonSize{200.f, 200.f};
 
 // The arrow buttons: offsets from the pad's centre (one button apart) and the art's turn.
 constexpr float kArrowStep = GamePlayScene::kArrowButtonSize;
@@ -143,6 +147,7 @@ void GamePlayScene::Build() {
     stage->AddComponent<SetDataHeroes>();
     stage->AddComponent<SetDataEnemies>();
     stage->AddComponent<SpawnEnemiesController>();
+    stage->AddComponent<UISkillController>();
     auto* swipe = stage->AddComponent<SwipeHeroes>();
     swipe->_cam = follow;
     BuildHud(*swipe, *hud, *view);
@@ -212,6 +217,23 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     pauseRect->SetAnchor({1.f, 1.f}, kPauseButton, kPauseButtonSize);
     pauseRect->pivot = {0.5f, 0.5f};
     hud.imagePause = pause->gameObject().GetComponent<platform::Image>();
+
+    if (auto* skill = swipe.GetComponent<UISkillController>()) {
+        platform::Button* button = ui::MakeButton(root, "OnclickSkill", "", {}, kSkillButtonSize, swipe,
+                                                  &SwipeHeroes::OnclickSkill);
+        auto* rect = button->gameObject().GetComponent<platform::RectTransform>();
+        rect->SetAnchor({0.f, 0.f}, kSkillButton, kSkillButtonSize);
+        rect->pivot = {0.5f, 0.5f};
+        skill->ImageSkill = button->gameObject().GetComponent<platform::Image>();
+        skill->SetImageSkillLeader();
+        platform::Image* mask = ui::MakeImage(button->transform(), "MaskSkill", "UIGamePlay/SkillMask", {},
+                                              kSkillButtonSize);
+        mask->raycastTarget = false;
+        mask->type = platform::ImageType::Filled;
+        mask->fillMethod = platform::FillMethod::Radial360;
+        mask->gameObject().SetActive(false);
+        skill->MaskSkill = mask;
+    }
 
     GameObject* pad = ui::MakeRect(root, "ArrowPad", {}, {3.f * kArrowButtonSize, 3.f * kArrowButtonSize});
     view.arrowPad = pad->GetComponent<platform::RectTransform>();

@@ -15,6 +15,18 @@ using namespace enemy_test;
 
 namespace {
 
+// Adds the serial of every enemy whose death is heard.
+struct DeathSerials {
+    std::set<unsigned long long>* seen;
+    void OnKill(const EventParam& p) {
+        if (const GameObject* o = p.data.holder()) seen->insert(o->serial());
+    }
+    explicit DeathSerials(std::set<unsigned long long>* s) : seen(s) {
+        EventManager::RegisterListener(Events::EnemiesKiller, this, &DeathSerials::OnKill);
+    }
+    ~DeathSerials() { EventManager::RemoveListener(Events::EnemiesKiller, this, &DeathSerials::OnKill); }
+};
+
 struct StageRun {
     int stage;
     int turns;     // turns the schedule takes within 90 s
@@ -37,7 +49,11 @@ TEST_F(EnemyScene, NinetySecondsOfAStageKeepEveryEnemyInsideTheWallsAndEveryCoun
         Open({.tail = {1, 2, 3}});
         platform::Log::StartCapture();  // from here on: the start-up's own complaints are not ours
         EnemyKills kills;
-        std::set<const GameObject*> seen;
+        // Every enemy by its serial (addresses are reused once an enemy's memory is freed). An enemy
+        // may die in the frame it is made (a hero's blast finds it by distance): it was listed all
+        // the same, and its death is heard.
+        std::set<unsigned long long> seen;
+        DeathSerials deaths{&seen};
         const int frames = 90 * 60;
         for (int frame = 1; frame <= frames; ++frame) {
             if (frame % 90 == 0) platform::Input::QueueKeyPress(square[(frame / 90 - 1) % 4]);
@@ -45,7 +61,7 @@ TEST_F(EnemyScene, NinetySecondsOfAStageKeepEveryEnemyInsideTheWallsAndEveryCoun
             int live = 0;
             for (const auto& o : GameManager::AllEnemies) {
                 ASSERT_TRUE(o) << "a gone enemy in the list";
-                seen.insert(o.get());
+                seen.insert(o->serial());
                 ++live;
                 Vector2 p = o->transform().position();
                 ASSERT_LE(std::abs(p.x), 11.f) << o->name << " left the field at frame " << frame;
