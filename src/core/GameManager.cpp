@@ -83,9 +83,9 @@ constinit const std::array<std::array<int, GameManager::kSkillLevels>, GameManag
     {30, 35, 40, 45, 50},       // Kai: damage of the skill arrow
     {5, 6, 7, 8, 10},           // Semu: enemies struck
     {1, 2, 3, 4, 5},            // Trent: heroes behind the leader that get the damage buff
-    {30, 35, 40, 50, 60},       // Hawk
+    {200, 200, 200, 200, 200},  // Hawk: his thrown axe, percent of his attack (always twice it)
     {60, 70, 80, 90, 100},      // Taz: blast damage, percent of his attack
-    {10, 15, 20, 25, 30},       // Poet: damage of each of the three strikes
+    {35, 45, 55, 70, 90},       // Poet: damage of each of the three strikes
     {40, 50, 65, 80, 100},      // Yoi: blast damage, percent of her attack
     {200, 250, 300, 350, 400},  // Leoka: blast damage, percent of her attack
     {10, 15, 20, 30, 40},       // Helena: heal, percent of her maximum health
