@@ -60,6 +60,7 @@ constexpr float kTopBarCorner = 60.f;  // the bar's rounded ends keep their shap
 // The skill button at the safe area's bottom left (the arrow pad holds the bottom right).
 constexpr Vector2 kSkillButton{170.f, 230.f};
 constexpr Vector2 kSkillButtonSize{200.f, 200.f};
+constexpr Vector2 kSkillMaskSize{262.f, 262.f};  // the mask's disc (84 of 110) spans the icon
 
 // The arrow buttons: offsets from the pad's centre (one button apart) and the art's turn.
 constexpr float kArrowStep = GamePlayScene::kArrowButtonSize;
@@ -227,7 +228,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
         skill->ImageSkill = button->gameObject().GetComponent<platform::Image>();
         skill->SetImageSkillLeader();
         platform::Image* mask = ui::MakeImage(button->transform(), "MaskSkill", "UIGamePlay/SkillMask", {},
-                                              kSkillButtonSize);
+                                              kSkillMaskSize);
         mask->raycastTarget = false;
         mask->type = platform::ImageType::Filled;
         mask->fillMethod = platform::FillMethod::Radial360;
