@@ -1,7 +1,7 @@
 // Frame cost of the hero chain at its fullest: the real stage scene with a chain of ten heroes,
 // steered round a 5 × 5 square (a quarter turn every 1.25 s), each hero searching for targets
 // every frame among 60 enemies on the layer "Enemy" (dummies: a trigger circle each, spread over
-// the field, standing still). Target: ≤ 30 µs per frame.
+// the field, standing still), holding fire (bench_heroes measures the fighting). Target: ≤ 30 µs per frame.
 //
 //   BM_ChainFrame     a whole engine frame of the stage: input, the chain's move, the ten target
 //                     searches, physics with the heroes' bodies and contacts, camera, HUD (headless)
@@ -93,6 +93,12 @@ bool Build(Stage& stage) {
     if (!stage.swipe || stage.swipe->Count() != GameManager::kHeroKinds) {
         std::fprintf(stderr, "bench_chain: the stage did not build a chain of ten\n");
         return false;
+    }
+    // The heroes search every frame but hold fire: what their attacks cost is bench_heroes' part.
+    for (const auto& part : stage.swipe->listPart) {
+        HeroesController* hero = SwipeHeroes::HeroOf(part.get());
+        hero->timeAtk = hero->crrTimeAtk = 1e9f;
+        hero->crrTime = 0.f;
     }
     // Into the steady state: the followers have left their spawn points and the square is running.
     for (int i = 0; i < 8 * kFramesPerSide; ++i) {

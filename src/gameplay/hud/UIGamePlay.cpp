@@ -111,6 +111,7 @@ void UIGamePlay::Continue() {
     platform::Pause::Release(platform::PauseReason::PauseScreen);
     GameManager::speed = isLose ? 0.f : curSpeedHero;
     ForEachMovingEnemy([](MovementEnemies& m) { m.Continue(); });
+    if (swipeHeroes && swipeHeroes->isSlow) SlowSpeed(SwipeHeroes::kSlowPercent);  // a web still holds it
     if (imagePause) imagePause->sprite = kPauseArt;
 }
 

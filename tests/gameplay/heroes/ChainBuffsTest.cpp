@@ -55,6 +55,19 @@ TEST_F(StageScene, TheWebSlowsTheChainByHalfForTwoSecondsWithoutStackingOrExtend
     }
 }
 
+TEST_F(StageScene, ResumingFromThePauseDuringASlowKeepsTheChainSlowedUntilItEnds) {
+    Open({.tail = {1}});
+    swipe()->SlowHeroes();
+    StepSeconds(0.5f);
+    hud()->OnclickPause();
+    EXPECT_FLOAT_EQ(GameManager::speed, 0.f);
+    StepSeconds(3.f);
+    hud()->OnclickPause();
+    EXPECT_FLOAT_EQ(GameManager::speed, 2.f) << "the web's 2 s are game time: 1.5 s are left";
+    StepSeconds(1.6f);
+    EXPECT_FLOAT_EQ(GameManager::speed, 4.f);
+}
+
 TEST_F(StageScene, ASlowEndingAfterTheLossLeavesTheChainStill) {
     Open({.tail = {1}});
     swipe()->SlowHeroes();
