@@ -1,4 +1,4 @@
-// Where the enemies meet the rest of the stage: the heroes' plain hit, the HUD's pause, the web's
+// Where the enemies meet the rest of the stage: a hero's strike, the HUD's pause, the web's
 // slow against a lost stage, the list of live enemies across a scene change, and the state dump.
 #include "gameplay/enemies/EnemyScene.h"
 
