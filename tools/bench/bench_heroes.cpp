@@ -113,7 +113,7 @@ bool Build(Stage& stage) {
         enemy->transform().SetPosition({2.5f + field(rng), -2.5f + field(rng), 0.f});
         enemy->AddComponent<Dummy>();
         auto* circle = enemy->AddComponent<CircleCollider2D>();
-        circle->radius = 0.45f;
+        circle->SetRadius(0.45f);
         circle->isTrigger = true;
         GameManager::AllEnemies.emplace_back(enemy);
     }

@@ -18,8 +18,8 @@ void HeroLeoka::Skill() {
     if (auto* audio = Audio()) audio->SoundSkillAhelaza();
     GameObject* blast = platform::Resources::Instantiate(BulletSkill, &transform());
     if (!blast) return;
-    blast->transform().localPosition = {};
-    blast->transform().localScale = {1.f, 1.f, 1.f};
+    blast->transform().SetLocalPosition({});
+    blast->transform().SetLocalScale({1.f, 1.f, 1.f});
     if (auto* effect = blast->GetComponent<EffectHitTargetController>())
         effect->SetAttributeExplode(damageSkill * damage / 100.f, kSkillRadius);
 }

@@ -45,8 +45,8 @@ GameObject* HeroesController::FrontTarget() const { return hit2 ? &hit2->gameObj
 GameObject* HeroesController::InstanceOnHero(const std::string& path, float degrees) {
     GameObject* effect = platform::Resources::Instantiate(path, &transform());
     if (!effect) return nullptr;
-    effect->transform().localPosition = {};
-    effect->transform().localRotation = degrees;
+    effect->transform().SetLocalPosition({});
+    effect->transform().SetLocalRotation(degrees);
     return effect;
 }
 

@@ -74,7 +74,7 @@ constexpr Shot kShots[] = {
 void BuildShot(GameObject& root, const Shot& shot) {
     Picture(root, shot.art, shot.size, kSortShot);
     auto* circle = root.AddComponent<platform::CircleCollider2D>();
-    circle->radius = shot.radius;
+    circle->SetRadius(shot.radius);
     circle->isTrigger = true;
     auto* body = root.AddComponent<platform::Rigidbody2D>();
     body->mass = 1.f;
@@ -149,7 +149,7 @@ void BuildFlurry(GameObject& root) {
     Flash(root, 0.4f, 0.6f, 1.1f);
     for (float side : {0.4f, -0.4f}) {
         GameObject* thrust = GameObject::Create("Thrust", &root.transform());
-        thrust->transform().localPosition = {0.2f, side, 0.f};
+        thrust->transform().SetLocalPosition({0.2f, side, 0.f});
         Picture(*thrust, "EffectGamePlay/Effect_Thrust", {2.2f, 1.1f}, kSortStrike);
         Flash(*thrust, 0.3f, 0.4f, 1.f);
     }

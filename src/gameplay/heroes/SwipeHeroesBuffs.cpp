@@ -16,7 +16,7 @@ namespace {
 // An instance of `path` on a hero, at its feet (local (0, 0, 0)).
 void AttachEffect(const char* path, GameObject& hero) {
     if (GameObject* effect = platform::Resources::Instantiate(path, &hero.transform()))
-        effect->transform().localPosition = {};
+        effect->transform().SetLocalPosition({});
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ inline StandInEnemy* MakeStandIn(platform::Vector2 at, float health = 1000.f) {
     auto* enemy = o->AddComponent<StandInEnemy>();
     enemy->health = health;
     auto* circle = o->AddComponent<platform::CircleCollider2D>();
-    circle->radius = 0.4f;
+    circle->SetRadius(0.4f);
     circle->isTrigger = true;
     GameManager::AllEnemies.emplace_back(o);
     return enemy;
