@@ -119,9 +119,10 @@ TEST_F(StageScene, TazExplodesOnDeathOnlyAtTheTopTier) {
         Vector2 at = taz.Position();
         StandInEnemy* near = MakeStandIn(at + Vector2{5.5f, 0.f});
         StandInEnemy* far = MakeStandIn(at + Vector2{6.5f, 0.f});
-        taz.Death(false);
+        const float damage = taz.damage;
+        taz.Death(false);  // the tail hero's object goes with it
         Step(2);
-        EXPECT_EQ(near->hits, quality == 3 ? std::vector<float>{taz.damage} : std::vector<float>{});
+        EXPECT_EQ(near->hits, quality == 3 ? std::vector<float>{damage} : std::vector<float>{});
         EXPECT_TRUE(far->hits.empty());
         EXPECT_EQ(count(), 1);
     }

@@ -2,6 +2,7 @@
 // (harmless slime warriors, armour 0, past their fade-in): its attack and its skill take from the
 // enemies' health what the hero's kind says, and nothing goes to the log as an error.
 #include "gameplay/enemies/EnemyScene.h"
+#include "gameplay/heroes/UISkillController.h"
 
 #include <cmath>
 #include <functional>
@@ -117,4 +118,22 @@ TEST_F(HeroScenario, TheChainSkillsReachEveryHero) {
     hero(0).damageSkill = 2.f;
     hero(0).ShowSkill();
     EXPECT_EQ(hero(2).damage, base + T(base * 0.25f)) << "Trent's buff";
+}
+
+TEST_F(HeroScenario, TheSkillShowcaseStandsTheChainBeforeARowOfEnemiesAndFiresTheSkill) {
+    GameManager::idHeroLeader = 2;  // Semu: her skill strikes the row
+    GameManager::listHeroBattle = {3, 4};
+    harness = std::make_unique<platform::Harness>();
+    ASSERT_TRUE(harness->LoadScene("HeroSkills"));
+    platform::Log::StartCapture();
+    StepSeconds(1.6f);
+    std::vector<std::string> lines = platform::Log::StopCapture();
+    EXPECT_EQ(GameManager::AllEnemies.size(), 6u) << "the row, and no spawner turn";
+    EXPECT_EQ(GameManager::speed, 0.f);
+    EXPECT_TRUE(swipe()->GetComponent<UISkillController>()->isSkill) << "the skill was used";
+    int struck = 0;
+    for (const auto& o : GameManager::AllEnemies)
+        if (auto* e = o->GetComponent<EnemiesController>(); e->currentHealth < e->healthMax) ++struck;
+    EXPECT_GT(struck, 0);
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
 }

@@ -58,12 +58,12 @@ TEST_F(StageScene, ABlastStrikesWholeDamageStrictlyWithinItsRadiusAndASharedOneS
 TEST_F(StageScene, ABlastWalkingTheListSkipsTheEntryThatMovesIntoThePlaceJustStruck) {
     Open({.tail = {}, .speed = 0.f});
     const Vector2 c{-6.f, 6.f};  // away from the leader
-    StandInEnemy* first = MakeStandIn(c, 5.f);  // dies at the hit and leaves the list
+    platform::Ref<StandInEnemy> first = MakeStandIn(c, 5.f);  // dies at the hit and leaves the list
     StandInEnemy* second = MakeStandIn(c + Vector2{1.f, 0.f});
     StandInEnemy* third = MakeStandIn(c + Vector2{0.f, 1.f});
     Blast(StrikeTemplates::kBlastSemu, c, 10.f, 3.f);
     Step(2);
-    EXPECT_TRUE(first->dead);
+    EXPECT_FALSE(first) << "killed and gone";
     EXPECT_TRUE(second->hits.empty()) << "it moved into index 0, already examined";
     EXPECT_EQ(third->hits, std::vector<float>{10.f});
 }
