@@ -1,6 +1,7 @@
 #include "gameplay/common/BarHpController.h"
 
 #include "platform/math/Vector2.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -53,3 +54,23 @@ void BarHpController::HideBarHP() {
 }
 
 bool BarHpController::shown() const { return barHP && barHP->activeSelf(); }
+
+BarHpController* BarHpController::Build(platform::GameObject& character, const Shape& shape) {
+    constexpr float kFillInset = 2.f / 120.f;  // the fill's inset in the track art (2 of 120 units)
+    using platform::GameObject;
+    GameObject* holder = GameObject::Create("HpBar", &character.transform());
+    holder->transform().SetLocalPosition({0.f, shape.heightAbove, 0.f});
+    GameObject* bar = GameObject::Create("Bar", &holder->transform());
+    auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
+    track->size = {shape.width, shape.height};
+    track->sortingOrder = kSortingOrder;
+    GameObject* fillObject = GameObject::Create("Fill", &bar->transform());
+    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>("UI/HpBarFill");
+    fill->size = {shape.width, shape.height};
+    fill->sortingOrder = kSortingOrder + 1;
+    auto* controller = holder->AddComponent<BarHpController>();
+    controller->barHP = bar;
+    controller->clipHP = fill;
+    controller->fillWidth = shape.width * (1.f - 2.f * kFillInset);
+    return controller;
+}

@@ -17,6 +17,17 @@
 class BarHpController : public platform::Component {
 public:
     static constexpr float kShowSeconds = 5.f;
+    static constexpr int kSortingOrder = 10;  // above characters, effects and projectiles
+
+    // Where a bar sits and how large it is, in world units.
+    struct Shape {
+        float heightAbove = 0.8f;  // the bar's centre above the character's position
+        float width = 0.85f;
+        float height = 0.11f;
+    };
+    // Builds a hidden bar under `character` (an object "HpBar" with its track and fill sprites)
+    // and returns its controller: the one look heroes and enemies share.
+    static BarHpController* Build(platform::GameObject& character, const Shape& shape);
 
     float HpMax = 0.f;
     platform::Ref<platform::GameObject> barHP;        // configured: shown and hidden

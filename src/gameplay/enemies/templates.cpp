@@ -52,14 +52,12 @@ constexpr int kSortCharacters = 0;
 constexpr int kSortProjectiles = 4;
 constexpr int kSortFreeze = 5;
 constexpr int kSortStrike = 6;
-constexpr int kSortHpBar = 10;
 
 constexpr float kEnemyBox = 0.9f;
 constexpr float kEnemyHeight = 1.45f;
 constexpr float kBarHeightAbove = 0.8f;
 constexpr float kBarWidth = 0.85f;
 constexpr float kBarHeight = 0.11f;
-constexpr float kFillInset = 2.f / 120.f;  // the fill's inset in the track art (2 of 120 units)
 
 // Projectile, strike, heal and burst templates.
 constexpr const char* kSeed = "EnemiesBullet/Seed";
@@ -100,24 +98,6 @@ constexpr Kind kKinds[] = {
     {"SkeletonArcher", Add<SkeletonArcher>, 1.3f, 0.6f, 8.f, true, true, false, false, false, kArrowEnemy},
 };
 
-GameObject* BuildHpBar(GameObject& root) {
-    GameObject* holder = GameObject::Create("HpBar", &root.transform());
-    holder->transform().SetLocalPosition({0.f, kBarHeightAbove, 0.f});
-    GameObject* bar = GameObject::Create("Bar", &holder->transform());
-    auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
-    track->size = {kBarWidth, kBarHeight};
-    track->sortingOrder = kSortHpBar;
-    GameObject* fillObject = GameObject::Create("Fill", &bar->transform());
-    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>("UI/HpBarFill");
-    fill->size = {kBarWidth, kBarHeight};
-    fill->sortingOrder = kSortHpBar + 1;
-    auto* controller = holder->AddComponent<BarHpController>();
-    controller->barHP = bar;
-    controller->clipHP = fill;
-    controller->fillWidth = kBarWidth * (1.f - 2.f * kFillInset);
-    return holder;
-}
-
 // The parts every enemy has; returns its controller, added by `add`.
 EnemiesController* BuildEnemy(GameObject& root, const std::string& art, EnemiesController* (*add)(GameObject&),
                               bool isHead) {
@@ -134,7 +114,8 @@ EnemiesController* BuildEnemy(GameObject& root, const std::string& art, EnemiesC
     // Drawn at the fade-in's first alpha from the start: the fade begins only in the enemy's first
     // frame, and the frame it is created in must not show it solid for an instant.
     skeleton->color.a = look->numberBlur;
-    BarHpController* bar = BuildHpBar(root)->GetComponent<BarHpController>();
+    BarHpController* bar =
+        BarHpController::Build(root, {.heightAbove = kBarHeightAbove, .width = kBarWidth, .height = kBarHeight});
 
     auto* part = root.AddComponent<MovePart>();
     part->teamID = MovePart::kTeamEnemy;

@@ -44,14 +44,12 @@ namespace {
 constexpr int kSortCharacters = 0;
 constexpr int kSortShield = 5;
 constexpr int kSortHeal = 6;
-constexpr int kSortHpBar = 10;
 
 constexpr float kHeroRadius = 0.5f;
 constexpr float kHeroHeight = 1.6f;
 constexpr float kBarHeightAbove = 0.82f;  // the bar's centre above the hero's position
 constexpr float kBarWidth = 0.9f;
 constexpr float kBarHeight = 0.12f;
-constexpr float kFillInset = 2.f / 120.f;  // the fill's inset in the track art (2 of 120 units)
 
 struct Kind {
     const char* name;
@@ -94,24 +92,6 @@ void ConfigureSkill(HeroesController& hero) {
     if (auto* leoka = dynamic_cast<HeroLeoka*>(&hero)) leoka->BulletSkill = StrikeTemplates::kBlastLeoka;
 }
 
-GameObject* BuildHpBar(GameObject& root) {
-    GameObject* holder = GameObject::Create("HpBar", &root.transform());
-    holder->transform().SetLocalPosition({0.f, kBarHeightAbove, 0.f});
-    GameObject* bar = GameObject::Create("Bar", &holder->transform());
-    auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
-    track->size = {kBarWidth, kBarHeight};
-    track->sortingOrder = kSortHpBar;
-    GameObject* fillObject = GameObject::Create("Fill", &bar->transform());
-    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>("UI/HpBarFill");
-    fill->size = {kBarWidth, kBarHeight};
-    fill->sortingOrder = kSortHpBar + 1;
-    auto* controller = holder->AddComponent<BarHpController>();
-    controller->barHP = bar;
-    controller->clipHP = fill;
-    controller->fillWidth = kBarWidth * (1.f - 2.f * kFillInset);
-    return holder;
-}
-
 void BuildHero(GameObject& root, int id, bool isHead) {
     const Kind& kind = kKinds[id];
     root.tag = "Hero";
@@ -125,7 +105,7 @@ void BuildHero(GameObject& root, int id, bool isHead) {
     skeleton->sortingOrder = kSortCharacters;
     auto* look = graphic->AddComponent<GraphicController>();
     look->skeleton = skeleton;
-    BuildHpBar(root);
+    BarHpController::Build(root, {.heightAbove = kBarHeightAbove, .width = kBarWidth, .height = kBarHeight});
 
     auto* part = root.AddComponent<MovePart>();
     part->teamID = MovePart::kTeamHero;
