@@ -9,6 +9,7 @@
 #include "core/SaveGameController.h"
 #include "core/StateDump.h"
 #include "core/TestGame.h"
+#include "menus/AllMissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/device/Device.h"
 #include "platform/i18n/Localization.h"
@@ -55,6 +56,7 @@ std::string StartGame(const platform::AppOptions& options) {
         if (!LoadDataStartGame::PrepareWithoutStartupScene())
             platform::Application::ReportFatal("the game data could not be read (see the log)");
         AudioController::Instance();
+        AllMissionManager::Instance();
     }
     return StartupScene::kName;
 }

@@ -7,6 +7,8 @@
 #include "menus/MenuServices.h"
 #include "menus/MenuWidgets.h"
 #include "menus/ResourcesFly.h"
+#include "menus/SystemHeroController.h"
+#include "menus/SystemMissionController.h"
 #include "menus/TutorialUIController.h"
 #include "menus/WindowStage.h"
 #include "platform/scene/Resources.h"
@@ -132,7 +134,7 @@ platform::GameObject* MainController::OpenPanel(int tab, const std::string& path
 
 void MainController::OnclickHero() {
     if (auto* panel = OpenPanel(kTabHero, kSystemHero, true))
-        if (auto* p = panel->GetComponent<MenuPanel>()) p->InitParam(pointMid ? &pointMid->transform() : nullptr, this);
+        if (auto* p = panel->GetComponent<SystemHeroController>()) p->InitParam(pointMid.get(), this);
 }
 
 void MainController::OnclickFight() {
@@ -148,7 +150,8 @@ void MainController::OnclickFight() {
 void MainController::OnclickQuest() {
     menu_ui::ButtonSound();
     if (auto* panel = OpenPanel(kTabQuest, kSystemMission, true))
-        if (auto* p = panel->GetComponent<MenuPanel>()) p->InitParam(pointMid ? &pointMid->transform() : nullptr, this);
+        if (auto* p = panel->GetComponent<SystemMissionController>())
+            p->InitParam(pointMid ? &pointMid->transform() : nullptr, this);
 }
 
 void MainController::OnclickShop() { ShowShop(0); }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/LoadDataStartGame.h"
 #include "core/TestGame.h"
+#include "menus/AllMissionManager.h"
 #include "menus/MainController.h"
 #include "menus/MenuWidgets.h"
 #include "menus/WindowStage.h"
@@ -184,6 +185,7 @@ void MainScene::Build() {
     if (!LoadDataStartGame::PrepareWithoutStartupScene())
         platform::Log::Error("the menu opens without hero data (see the table error above)");
     AudioController::Instance();  // the menu's music
+    AllMissionManager::Instance();  // the mission counter, when the start-up scene did not make it
     // The developer switch: it does something only when the game was started with --test-game.
     GameObject::Create("TestGame")->AddComponent<TestGame>()->isTest = true;
 

@@ -1,6 +1,7 @@
 #include "menus/TutorialUIController.h"
 
 #include "menus/MainController.h"
+#include "menus/SystemHeroController.h"
 #include "menus/WindowStage.h"
 
 void TutorialUIController::MainControllerTut(MainController* menu, int step) {
@@ -10,5 +11,10 @@ void TutorialUIController::MainControllerTut(MainController* menu, int step) {
 
 void TutorialUIController::WindowStageTut(WindowStage* stageWindow, int step) {
     window = stageWindow;
+    id = step;
+}
+
+void TutorialUIController::SystemHeroTut(SystemHeroController* panel, int step) {
+    heroPanel = panel;
     id = step;
 }

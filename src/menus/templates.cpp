@@ -1,7 +1,7 @@
 // The menu's resource templates: the pre-battle window "UIMain/windowStage" with its leader pick,
 // the starting hero's portrait "UIMain/heroAdd", the stage board "UIMain/systemFight" and its
 // highlight, the flying reward icons, the tutorial hand, and the plain panels that stand for the
-// screens still to come (hero roster, missions, shop, settings, daily rewards).
+// screens still to come (shop, settings, daily rewards).
 //
 // Layout in canvas units. The pre-battle window's frame is 1000 × 1400, centred, so it fits the
 // smallest canvas (1440 high); its two panels (leader pick, stage information) fill the frame
@@ -380,8 +380,6 @@ const bool registered = [] {
     Resources::Register("UIMain/CoinFly", [](GameObject& root) { BuildFly(root, menu_ui::kCoinIcon); });
     Resources::Register("UIMain/GemFly", [](GameObject& root) { BuildFly(root, menu_ui::kGemIcon); });
     Resources::Register("UIMain/TutorialUI", BuildTutorialHand);
-    Resources::Register("UIMain/systemHero", [](GameObject& root) { BuildPanel(root, "UIText/Heroes", false); });
-    Resources::Register("UIMain/systemMission", [](GameObject& root) { BuildPanel(root, "UIText/Missions", false); });
     Resources::Register("UIMain/systemShop", [](GameObject& root) { BuildPanel(root, "UIText/Shop", false); });
     Resources::Register("UIMain/setting", [](GameObject& root) { BuildPanel(root, "UIText/Settings", false); });
     Resources::Register("UIMain/dailyReward", [](GameObject& root) { BuildPanel(root, "UIText/DailyRewards", true); });

@@ -4,6 +4,7 @@
 #include "core/LoadDataStartGame.h"
 #include "core/SaveGameController.h"
 #include "core/TitleScreen.h"
+#include "menus/AllMissionManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "services/App.h"
@@ -27,6 +28,7 @@ void StartupScene::Build() {
     GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
     auto* loadData = GameObject::Create("LoadDataStartGame")->AddComponent<LoadDataStartGame>();
     GameObject::Create("AudioController")->AddComponent<AudioController>();
+    GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>();  // counts in every scene
 
     ScreenCanvas screen = ScreenCanvas::Make("Canvas", "UI/TitleBackground");
     screen.safe->gameObject().AddComponent<TitleScreen>()->loadData = loadData;

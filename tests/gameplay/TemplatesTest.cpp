@@ -28,6 +28,9 @@
 #include "menus/CurrencyManager.h"
 #include "menus/HeroAdd.h"
 #include "menus/MenuPanel.h"
+#include "menus/MissionController.h"
+#include "menus/SystemHeroController.h"
+#include "menus/SystemMissionController.h"
 #include "menus/Notification.h"
 #include "menus/PickHeroesController.h"
 #include "menus/ResourcesFly.h"
@@ -287,6 +290,36 @@ void ExpectMenuPiece(GameObject& root, const std::string& path) {
         EXPECT_NE(On<ResourcesFly>(root), nullptr);
     } else if (path == "UIMain/TutorialUI") {
         EXPECT_NE(On<TutorialUIController>(root), nullptr);
+    } else if (path == "UIMain/systemHero") {
+        auto* panel = On<SystemHeroController>(root);
+        ASSERT_NE(panel, nullptr) << path;
+        EXPECT_EQ(panel->currency.get(), On<CurrencyManager>(root)) << path;
+        EXPECT_TRUE(Resources::Has(panel->EffUpgrade)) << path << ": the upgrade effect";
+        for (bool set : {panel->btnUpgradeSkill.alive(), panel->btnAwakeHero.alive(), panel->ImageSkill.alive(),
+                         panel->ClipExp.alive(), panel->Selected.alive(), panel->btnClose.alive(),
+                         panel->skeletonHero.alive(), panel->nameSkill.alive(), panel->desSkillNow.alive(),
+                         panel->levelHero.alive(), panel->nameHero.alive(), panel->textPriceAwakeHero.alive(),
+                         panel->textPriceUpgradeSkill.alive(), panel->board.alive()})
+            EXPECT_TRUE(set) << path << ": a configured reference is missing";
+        EXPECT_EQ(panel->allHeroes.size(), size_t{GameManager::kHeroKinds});
+        EXPECT_EQ(panel->graphicAllHero.size(), size_t{GameManager::kHeroKinds});
+        EXPECT_EQ(panel->stars.size(), size_t{SystemHeroController::kMaxQuality});
+        EXPECT_EQ(panel->texhMeshInfoPlayer.size(), 4u);
+    } else if (path == "UIMain/EffUpgrade") {
+        EXPECT_NE(On<Image>(root), nullptr) << path;
+    } else if (path == "UIMain/systemMission") {
+        auto* panel = On<SystemMissionController>(root);
+        ASSERT_NE(panel, nullptr) << path;
+        EXPECT_TRUE(panel->content && panel->board) << path;
+        EXPECT_TRUE(Resources::Has(panel->bgMission)) << path << ": the row template";
+    } else if (path == "UIMain/missionRow") {
+        auto* row = On<MissionController>(root);
+        ASSERT_NE(row, nullptr) << path;
+        EXPECT_TRUE(row->btnReceive && row->ImageBonus && row->clipProgress && row->textDesMission && row->textBonus &&
+                    row->textProgress && row->posCoin)
+            << path;
+        EXPECT_EQ(row->SpriteBonus.size(), 2u) << path << ": an icon per reward kind";
+        for (const auto& sprite : row->SpriteBonus) ExpectArt(sprite, "", "", path);
     } else if (path == "UIMain/StageEff") {
         EXPECT_NE(On<Image>(root), nullptr);
     } else {

@@ -94,10 +94,12 @@ TEST_F(MainMenu, ASecondTabReplacesThePanelAndOnlyTheShopHidesThePlusButtons) {
         EXPECT_EQ(menu->selectedTab(), p.selected);
         for (auto& add : menu->btnAdd) EXPECT_EQ(add->activeSelf(), p.addShown);
     }
-    // Closing a panel leaves no tab selected and every "+" shown.
-    ASSERT_TRUE(Click("OnclickClose"));
-    harness->Step();
+    // Closing a panel (the hero panel slides out first) leaves no tab selected and every "+" shown.
+    ASSERT_TRUE(Click("OnclickBack"));
+    harness->Step(30);
     EXPECT_TRUE(Children(menu->pointMid).empty());
+    EXPECT_EQ(menu->selectedTab(), MainController::kTabNone);
+    for (auto& add : menu->btnAdd) EXPECT_TRUE(add->activeSelf());
     EXPECT_EQ(menu->selectedTab(), MainController::kTabNone);
 }
 
