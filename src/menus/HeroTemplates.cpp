@@ -1,4 +1,5 @@
-// The hero panel "UIMain/systemHero" (the hero tab) and its tier-upgrade effect "UIMain/EffUpgrade".
+// The hero panel "UIMain/systemHero" (the hero tab), its tier-upgrade effect "UIMain/EffUpgrade" and the
+// awakening information window "UIMain/InfoAwakeHero".
 //
 // Layout in canvas units. The panel fills the menu's middle layer with a margin; its content, 940
 // wide and 1320 high, scrolls where the layer is lower than that (landscape windows). From the top:
@@ -6,6 +7,7 @@
 // the four stats and the awakening button at the right; the skill row (icon, name and level, what
 // it does, the upgrade button); the roster, two rows of five.
 #include "menus/CurrencyManager.h"
+#include "menus/InfoAwakeHero.h"
 #include "menus/MenuWidgets.h"
 #include "menus/SystemHeroController.h"
 #include "core/GameManager.h"
@@ -112,6 +114,9 @@ void BuildSystemHero(GameObject& root) {
             &Picture(stars->transform(), fmt::format("Star{}", s), "UIMain/Star", {-75.f + 75.f * s, 0.f}, {66.f, 66.f})
                  ->gameObject());
     }
+    platform::Button* info = ui::MakeButton(c, "OnclickInfoAwakeHero", "UIMain/ButtonInfo", {}, {100.f, 100.f}, *panel,
+                                            &SystemHeroController::OnclickInfoAwakeHero);
+    Place(info, kTop, {-415.f, -450.f}, {100.f, 100.f});
     panel->levelHero = Line(c, "levelHero", "", {-235.f, -540.f}, {420.f, 60.f}, 44.f, false,
                             platform::TextAlign::MiddleCenter);
     platform::Image* bar = Picture(c, "ExpBar", "UI/ProgressBarBg", {}, {420.f, 44.f});
@@ -176,6 +181,48 @@ void BuildSystemHero(GameObject& root) {
     panel->Selected = &ring->gameObject();
 }
 
+// The awakening information window: the hero, a line per tier on an inset box, OK.
+void BuildInfoAwakeHero(GameObject& root) {
+    root.AddComponent<platform::RectTransform>()->SetStretch();
+    auto* window = root.AddComponent<InfoAwakeHero>();
+    GameObject* dim = ui::MakeStretch(root.transform(), "Dim");
+    dim->AddComponent<platform::Image>()->color = platform::Color::Hex(0x0b0812, 0.62f);  // takes the menu's touches
+    platform::Image* frame = ui::MakeImage(root.transform(), "board", "UIMain/WindowFrame", {}, {900.f, 1060.f});
+    frame->type = platform::ImageType::Sliced;
+    frame->sliceBorder = 90.f;
+    window->board = frame->gameObject().GetComponent<platform::RectTransform>();
+    Transform& f = frame->transform();
+    Line(f, "Title", "UIText/Awaken", {0.f, -40.f}, {700.f, 110.f}, 72.f, true, platform::TextAlign::MiddleCenter);
+    platform::Image* show = Picture(f, "Showcase", "UIMain/Showcase", {}, {440.f, 300.f});
+    Place(show, kTop, {0.f, -160.f}, {440.f, 300.f});
+    GameObject* hero = ui::MakeRect(show->transform(), "skeletonHr", {0.f, 30.f}, {280.f, 280.f});
+    auto* skeleton = hero->AddComponent<platform::SkeletonGraphic>();
+    skeleton->raycastTarget = false;
+    window->skeletonHr = skeleton;
+    window->SetSkeletonHero(0, 0);  // until the hero panel says which hero
+    platform::Image* box = Picture(f, "Qualities", "UIMain/InfoBox", {}, {800.f, 330.f});
+    box->type = platform::ImageType::Sliced;
+    box->sliceBorder = 40.f;
+    Place(box, kTop, {0.f, -490.f}, {800.f, 330.f});
+    for (int tier = 0; tier < 3; ++tier) {
+        const float y = -30.f - 100.f * tier;
+        GameObject* stars = ui::MakeRect(box->transform(), fmt::format("Stars{}", tier), {}, {150.f, 90.f});
+        Place(stars, {0.f, 1.f}, {24.f, y}, {150.f, 90.f});
+        for (int s = 0; s <= tier; ++s)
+            Picture(stars->transform(), fmt::format("Star{}", s), "UIMain/Star", {-45.f + 45.f * s, 0.f}, {44.f, 44.f});
+        platform::Text* text = ui::MakeText(box->transform(), fmt::format("textQuality{}", tier), "", {}, {590.f, 90.f},
+                                            42.f, false);
+        Place(text, {0.f, 1.f}, {190.f, y}, {590.f, 90.f});
+        text->alignment = platform::TextAlign::MiddleLeft;
+        text->outline = 3.f;
+        text->color = platform::Color::Hex(0xa8967e);  // a tier not reached yet
+        window->textQuality.push_back(text);
+    }
+    platform::Button* ok = ui::MakeButton(f, "OnclickOk", "UI/ButtonStart", {}, {400.f, 140.f}, *window,
+                                          &InfoAwakeHero::OnclickOk, "UIText/Ok", 60.f);
+    Place(ok, {0.5f, 0.f}, {0.f, 50.f}, {400.f, 140.f});
+}
+
 void BuildEffUpgrade(GameObject& root) {
     root.AddComponent<platform::RectTransform>()->SetCentered({}, {320.f, 320.f});
     auto* image = root.AddComponent<platform::Image>();
@@ -187,6 +234,7 @@ void BuildEffUpgrade(GameObject& root) {
 const bool registered = [] {
     platform::Resources::Register("UIMain/systemHero", BuildSystemHero);
     platform::Resources::Register("UIMain/EffUpgrade", BuildEffUpgrade);
+    platform::Resources::Register("UIMain/InfoAwakeHero", BuildInfoAwakeHero);
     return true;
 }();
 

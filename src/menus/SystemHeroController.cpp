@@ -5,6 +5,7 @@
 #include "core/EventNames.h"
 #include "core/GameManager.h"
 #include "menus/CurrencyManager.h"
+#include "menus/InfoAwakeHero.h"
 #include "menus/MainController.h"
 #include "menus/MenuWidgets.h"
 #include "menus/ResourcesFly.h"
@@ -223,9 +224,9 @@ void SystemHeroController::OnclickUpgradeTierHero() {
 
 void SystemHeroController::OnclickInfoAwakeHero() {
     menu_ui::ButtonSound();
-    if (!platform::Resources::Has(kInfoAwakeHero)) return;
     platform::GameObject* window = platform::Resources::Instantiate(kInfoAwakeHero);
     if (!window) return;
+    if (auto* info = window->GetComponent<InfoAwakeHero>()) info->SetInfo(idHr);
     if (main) main->SetChildHigh(*window);
 }
 

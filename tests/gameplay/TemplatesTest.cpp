@@ -27,6 +27,7 @@
 #include "gameplay/heroes/HeroesTrigger.h"
 #include "menus/CurrencyManager.h"
 #include "menus/HeroAdd.h"
+#include "menus/InfoAwakeHero.h"
 #include "menus/MenuPanel.h"
 #include "menus/MissionController.h"
 #include "menus/SystemHeroController.h"
@@ -305,6 +306,12 @@ void ExpectMenuPiece(GameObject& root, const std::string& path) {
         EXPECT_EQ(panel->graphicAllHero.size(), size_t{GameManager::kHeroKinds});
         EXPECT_EQ(panel->stars.size(), size_t{SystemHeroController::kMaxQuality});
         EXPECT_EQ(panel->texhMeshInfoPlayer.size(), 4u);
+    } else if (path == "UIMain/InfoAwakeHero") {
+        auto* window = On<InfoAwakeHero>(root);
+        ASSERT_NE(window, nullptr) << path;
+        EXPECT_TRUE(window->board && window->skeletonHr) << path;
+        EXPECT_EQ(window->textQuality.size(), 3u) << path << ": a line per tier";
+        EXPECT_NE(root.transform().Find("board/OnclickOk"), nullptr) << path;
     } else if (path == "UIMain/EffUpgrade") {
         EXPECT_NE(On<Image>(root), nullptr) << path;
     } else if (path == "UIMain/systemMission") {

@@ -9,6 +9,7 @@
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "menus/AllMissionManager.h"
 #include "menus/CurrencyManager.h"
+#include "menus/InfoAwakeHero.h"
 #include "menus/SystemHeroController.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
@@ -211,6 +212,61 @@ TEST_F(HeroPanel, AnUpgradeShowsInTheNextStage) {
     auto* skeleton = hero->gameObject().GetComponentInChildren<platform::SkeletonAnimation>();
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(skeleton->skin(), "set 1");
+}
+
+}  // namespace
+
+namespace {
+
+class AwakeningInfo : public HeroPanel {
+protected:
+    InfoAwakeHero* OpenInfo(int id) {
+        SystemHeroController* panel = OpenHeroes();
+        panel->OnclickHero(id);
+        EXPECT_TRUE(Click("OnclickInfoAwakeHero"));
+        harness->Step(2);
+        return platform::Engine::Current().FindObjectOfType<InfoAwakeHero>();
+    }
+};
+
+TEST_F(AwakeningInfo, ReachedTiersAreWhiteAndTheOthersKeepTheirColour) {
+    for (int quality : {0, 1, 3}) {
+        SCOPED_TRACE(quality);
+        Hero(2).quality = quality;
+        InfoAwakeHero* info = OpenInfo(2);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->gameObject().transform().parent(), &Menu()->pointHigh->transform());
+        EXPECT_EQ(info->skeletonHr->skeleton()->skin(), fmt::format("set {}", quality));
+        const platform::Color configured = platform::Color::Hex(0xa8967e);
+        for (int i = 0; i < 3; ++i) {
+            const platform::Color c = info->textQuality[i]->color;
+            const platform::Color want = i < quality ? platform::Color{1.f, 1.f, 1.f, 1.f} : configured;
+            EXPECT_FLOAT_EQ(c.r, want.r) << i;
+            EXPECT_FLOAT_EQ(c.g, want.g) << i;
+            EXPECT_FLOAT_EQ(c.b, want.b) << i;
+        }
+        const HeroQualityAttribute& q = *DataController::GetQualityAttibuteHeroByID(2);
+        EXPECT_EQ(info->textQuality[0]->text, info->Line(q.idquality1, q.percentquality1));
+        ASSERT_TRUE(Click("OnclickOk"));
+        harness->Step();
+        EXPECT_EQ(platform::Engine::Current().FindObjectOfType<InfoAwakeHero>(), nullptr);
+    }
+}
+
+TEST_F(AwakeningInfo, PercentagesUpToIdFiveAndLabelsAloneForTheEffects) {
+    InfoAwakeHero* info = OpenInfo(0);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Line(0, 20), "+20% " + platform::Localization::Get("UIText/Attribute_Damage"));
+    EXPECT_EQ(info->Line(5, 15), "+15% " + platform::Localization::Get("UIText/Attribute_RadiusBullet"));
+    for (int id = 6; id <= 9; ++id)
+        EXPECT_EQ(info->Line(id, 30).find('%'), std::string::npos) << id;
+    EXPECT_EQ(info->Line(8, 30), platform::Localization::Get("UIText/Attribute_FreezeOnHit"));
+    // Every hero's third line as the table says.
+    for (int hero = 0; hero < GameManager::kHeroKinds; ++hero) {
+        const HeroQualityAttribute& q = *DataController::GetQualityAttibuteHeroByID(hero);
+        info->SetInfo(hero);
+        EXPECT_EQ(info->textQuality[2]->text.find('%') == std::string::npos, q.idquality3 > 5) << hero;
+    }
 }
 
 }  // namespace
