@@ -51,6 +51,7 @@ void MissionController::SetBtnAndBonus() {
         if (clipProgress) clipProgress->fillAmount = 1.f;
         if (textProgress) textProgress->gameObject().SetActive(false);
         if (textBonus) textBonus->gameObject().SetActive(false);
+        if (ImageBonus) ImageBonus->gameObject().SetActive(false);  // no reward left to show
         return;
     }
     const DataMission& t = _ListDataMission[static_cast<size_t>(std::max(0, _Mission->starMission))];

@@ -40,8 +40,8 @@ void BuildMissionRow(GameObject& root) {
     row->SpriteBonus = {menu_ui::kCoinIcon, menu_ui::kGemIcon};
     Transform& r = root.transform();
 
-    platform::Text* des = ui::MakeText(r, "textDesMission", "", {}, {620.f, 90.f}, 38.f, false);
-    Place(des, {0.f, 1.f}, {36.f, -14.f}, {620.f, 90.f});
+    platform::Text* des = ui::MakeText(r, "textDesMission", "", {}, {620.f, 96.f}, 34.f, false);
+    Place(des, {0.f, 1.f}, {36.f, -8.f}, {620.f, 96.f});
     des->alignment = platform::TextAlign::MiddleLeft;
     des->outline = 3.f;
     row->textDesMission = des;
@@ -61,6 +61,7 @@ void BuildMissionRow(GameObject& root) {
     Place(reward, {1.f, 1.f}, {-24.f, -12.f}, {230.f, 70.f});
     platform::Image* icon = Picture(reward->transform(), "ImageBonus", menu_ui::kCoinIcon, {-70.f, 0.f}, {64.f, 64.f});
     icon->preserveAspect = true;
+    icon->SetNativeSize();  // as the row shows it once it knows the reward
     row->ImageBonus = icon;
     row->posCoin = icon->gameObject().GetComponent<platform::RectTransform>();
     platform::Text* bonus = ui::MakeText(reward->transform(), "textBonus", "", {40.f, 0.f}, {150.f, 64.f}, 40.f, false);

@@ -178,6 +178,7 @@ TEST_F(Missions, AFullyClaimedRowStaysWithItsLastTextAndNeverLightsTheRedPoint) 
     EXPECT_FALSE(row->btnReceive->activeSelf());
     EXPECT_FALSE(row->textProgress->gameObject().activeSelf());
     EXPECT_FALSE(row->textBonus->gameObject().activeSelf());
+    EXPECT_FALSE(row->ImageBonus->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(row->clipProgress->fillAmount, 1.f);
     EXPECT_EQ(row->textDesMission->Shown(),
               platform::Localization::Format("Mission/Des_MainMission_5", rows.back().maxprogress));
