@@ -34,7 +34,7 @@ using platform::GameObject;
 using platform::Vector2;
 
 constexpr const char* kBackground = "UI/TitleBackground";
-constexpr Vector2 kCounterSize{300.f, 84.f};
+constexpr Vector2 kCounterSize{340.f, 84.f};  // room for six digits beside the icon and the "+"
 constexpr Vector2 kAddSize{96.f, 96.f};
 constexpr Vector2 kRoundButton{130.f, 130.f};
 constexpr Vector2 kTabOnSize{280.f, 236.f};

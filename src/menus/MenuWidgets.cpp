@@ -39,9 +39,12 @@ Counter MakeCounter(platform::Transform& parent, const std::string& name, const 
     const float icon = size.y * 1.1f;
     c.icon = Picture(box->transform(), "Icon", iconSprite, {}, {icon, icon});
     Place(c.icon, {0.f, 0.5f}, {-icon * 0.25f, 0.f}, {icon, icon});
-    c.text = ui::MakeText(box->transform(), "Number", "0", {}, {}, size.y * 0.62f, false);
+    c.text = ui::MakeText(box->transform(), "Number", "0", {}, {}, size.y * 0.54f, false);
+    c.text->wrap = false;  // a number stays on one line
     auto* rect = c.text->gameObject().GetComponent<platform::RectTransform>();
-    rect->SetStretch(icon * 0.8f, 0.f, size.y * 0.3f, 0.f);
+    // Clear of the "+" button that every counter carries at its right end (about a box height
+    // wide, hanging 40 units out), so five digits never run under it.
+    rect->SetStretch(icon * 0.8f, 0.f, size.y * 0.75f, 0.f);
     c.text->outline = 4.f;
     return c;
 }

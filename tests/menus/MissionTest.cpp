@@ -225,7 +225,9 @@ TEST_F(Missions, EveryIdTheGameSendsHasATableRowAndADescriptionInBothLanguages) 
         std::vector<DataMission> rows = RowsOf(id);
         for (size_t s = 0; s < rows.size(); ++s) {
             EXPECT_EQ(rows[s].star, static_cast<int>(s));
-            if (s > 0) EXPECT_GT(rows[s].maxprogress, rows[s - 1].maxprogress);
+            if (s > 0) {
+                EXPECT_GT(rows[s].maxprogress, rows[s - 1].maxprogress);
+            }
         }
     }
 }
