@@ -8,6 +8,7 @@
 // it does, the upgrade button); the roster, two rows of five.
 #include "menus/CurrencyManager.h"
 #include "menus/InfoAwakeHero.h"
+#include "menus/HeroGrid.h"
 #include "menus/MenuWidgets.h"
 #include "menus/SystemHeroController.h"
 #include "core/GameManager.h"
@@ -36,7 +37,6 @@ using platform::Vector2;
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr float kContentWidth = 940.f;
 constexpr float kContentHeight = 1320.f;
-constexpr Vector2 kSlotSize{150.f, 150.f};
 
 platform::Text* Line(Transform& parent, const std::string& name, const std::string& termOrText, Vector2 at,
                      Vector2 size, float fontSize, bool isTerm, platform::TextAlign align) {
@@ -164,21 +164,7 @@ void BuildSystemHero(GameObject& root) {
     panel->btnUpgradeSkill = &upgrade->gameObject();
 
     // The roster: ten slots, two rows of five; the selection ring goes behind the chosen one.
-    GameObject* grid = ui::MakeRect(c, "Heroes", {}, {900.f, 340.f});
-    Place(grid, kTop, {0.f, -975.f}, {900.f, 340.f});
-    for (int id = 0; id < GameManager::kHeroKinds; ++id) {
-        platform::Button* slot =
-            ui::MakeButton(grid->transform(), fmt::format("OnclickHero({})", id), "UIMain/PortraitSlot", {}, kSlotSize,
-                           *panel, [panel, id] { panel->OnclickHero(id); });
-        platform::Image* face = Picture(slot->transform(), "Portrait", fmt::format("SkeletonHero/{}/front", id),
-                                        {0.f, 4.f}, {124.f, 124.f});
-        face->preserveAspect = true;
-        face->skin = "set 0";
-        panel->allHeroes.push_back(slot->GetComponent<platform::RectTransform>());
-        panel->graphicAllHero.push_back(face);
-    }
-    platform::Image* ring = Picture(grid->transform(), "Selected", "UIMain/SelectRing", {}, kSlotSize);
-    panel->Selected = &ring->gameObject();
+    menu_ui::BuildHeroGrid(c, *panel, 900.f, -975.f);
 }
 
 // The awakening information window: the hero, a line per tier on an inset box, OK.

@@ -10,6 +10,7 @@
 #include "menus/CurrencyManager.h"
 #include "menus/HeroAdd.h"
 #include "menus/MenuPanel.h"
+#include "menus/HeroGrid.h"
 #include "menus/MenuWidgets.h"
 #include "menus/PickHeroesController.h"
 #include "menus/ResourcesFly.h"
@@ -85,7 +86,6 @@ platform::Text* IconNumber(Transform& parent, const std::string& name, const std
 
 // ---- the pre-battle window ------------------------------------------------------------------------------
 
-constexpr Vector2 kSlotSize{150.f, 150.f};
 
 void BuildPickLeader(Transform& frame, WindowStage& window) {
     GameObject* pick = ui::MakeStretch(frame, "PickLeader");
@@ -137,21 +137,7 @@ void BuildPickLeader(Transform& frame, WindowStage& window) {
     controller->bestKill = IconNumber(kills->transform(), "bestKill", "UIGamePlay/IconKill", {}, {220.f, 60.f});
 
     // The ten portraits, two rows of five; the selection ring goes behind the chosen one.
-    GameObject* grid = ui::MakeRect(p, "Heroes", {}, {860.f, 340.f});
-    Place(grid, kTop, {0.f, -620.f}, {860.f, 340.f});
-    for (int id = 0; id < GameManager::kHeroKinds; ++id) {
-        platform::Button* slot =
-            ui::MakeButton(grid->transform(), fmt::format("OnclickHero({})", id), "UIMain/PortraitSlot", {}, kSlotSize,
-                           *controller, [controller, id] { controller->OnclickHero(id); });
-        platform::Image* face = Picture(slot->transform(), "Portrait", fmt::format("SkeletonHero/{}/front", id),
-                                        {0.f, 4.f}, {124.f, 124.f});
-        face->preserveAspect = true;
-        face->skin = "set 0";
-        controller->allHeroes.push_back(slot->GetComponent<platform::RectTransform>());
-        controller->graphicAllHero.push_back(face);
-    }
-    platform::Image* ring = Picture(grid->transform(), "Selected", "UIMain/SelectRing", {}, kSlotSize);
-    controller->Selected = &ring->gameObject();
+    menu_ui::BuildHeroGrid(p, *controller, 860.f, -620.f);
 
     platform::Button* go = ui::MakeButton(p, "OnclickContinue", "UI/ButtonStart", {}, {480.f, 150.f}, window,
                                           &WindowStage::OnclickContinue, "UIText/Continue", 64.f);
