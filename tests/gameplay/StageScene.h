@@ -13,6 +13,7 @@
 #include "gameplay/hud/UIGamePlay.h"
 #include "platform/app/Harness.h"
 #include "platform/scene/Engine.h"
+#include "platform/time/Pause.h"
 #include "platform/util/Log.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ struct StageSetup {
     int leader = 0;
     int maxHeroes = 10;
     float speed = -1.f;     // < 0: the stage's own speed
+    bool keepReady = false; // leave the opening "Ready" moment on (else it ends after the first frame)
 };
 
 class StageScene : public ::testing::Test {
@@ -62,6 +64,7 @@ protected:
         ASSERT_TRUE(harness->LoadScene("GamePlay"));
         if (setup.speed >= 0.f) GameManager::speed = setup.speed;
         harness->Step();
+        if (!setup.keepReady) platform::Pause::Release(platform::PauseReason::Ready);
         ASSERT_NE(swipe(), nullptr);
     }
 

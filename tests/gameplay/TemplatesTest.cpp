@@ -25,6 +25,9 @@
 #include "gameplay/heroes/HeroYoi.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/HeroesTrigger.h"
+#include "gameplay/screens/SystemLose.h"
+#include "gameplay/screens/SystemPause.h"
+#include "gameplay/screens/SystemWin.h"
 #include "menus/CurrencyManager.h"
 #include "menus/HeroAdd.h"
 #include "menus/InfoAwakeHero.h"
@@ -40,6 +43,7 @@
 #include "menus/TutorialUIController.h"
 #include "menus/WindowStage.h"
 #include "platform/app/Harness.h"
+#include "platform/ui/Button.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
@@ -341,6 +345,14 @@ void ExpectToast(GameObject& root, const std::string& path) {
     EXPECT_TRUE(toast->Board && toast->textNotifice) << path;
 }
 
+// A stage screen: its component, a title and a way on.
+void ExpectStageScreen(GameObject& root, const std::string& path) {
+    bool carries = root.GetComponent<SystemWin>() || root.GetComponent<SystemLose>() || root.GetComponent<SystemPause>();
+    EXPECT_TRUE(carries) << path;
+    EXPECT_NE(root.GetComponentInChildren<platform::Button>(), nullptr) << path;
+    EXPECT_NE(root.GetComponentInChildren<platform::Text>(), nullptr) << path;
+}
+
 struct Rule {
     std::string_view prefix;
     std::function<void(GameObject&, const std::string&)> check;
@@ -357,6 +369,7 @@ const std::vector<Rule>& Rules() {
         {"HeroesBullet/", ExpectHeroBullet},
         {"HeroesBlast/", ExpectHeroBlast},
         {"UIGamePlay/BgGP_", ExpectSprite},
+        {"UIGamePlay/system", ExpectStageScreen},
         {"UIMain/", ExpectMenuPiece},
         {"NotificeToast", ExpectToast},
     };

@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Pause.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ const bool registered = [] {
 void SkillShowcase::Start() {
     if (auto* spawner = platform::Engine::Current().FindObjectOfType<SpawnEnemiesController>())
         spawner->CancelInvoke(SpawnEnemiesController::kSpawn);
+    platform::Pause::Release(platform::PauseReason::Ready);  // the showcase runs at once
     GameManager::speed = 0.f;
     PlaceEnemies();
     Invoke("Skill", kSkillAt, [] {

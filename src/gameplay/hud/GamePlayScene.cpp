@@ -13,6 +13,9 @@
 #include "gameplay/heroes/UISkillController.h"
 #include "gameplay/hud/StageView.h"
 #include "gameplay/hud/UIGamePlay.h"
+#include "gameplay/pickups/DropGamePlayController.h"
+#include "gameplay/pickups/EffectMap.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -44,18 +47,31 @@ namespace {
 
 constexpr float kCameraDepth = -10.f;
 
-// HUD layout in canvas units, in the safe area: the bar across its top, the hero counter at its
-// top left and the pause button at its top right.
-constexpr float kTopBarHeight = 180.f;
-constexpr float kHudRow = -80.f;  // the row's centre, from the top edge
-constexpr Vector2 kCounterBox{210.f, kHudRow};
-constexpr Vector2 kCounterBoxSize{300.f, 90.f};
-constexpr Vector2 kCounterIcon{100.f, kHudRow};
-constexpr Vector2 kCounterIconSize{84.f, 84.f};
-constexpr Vector2 kCounterText{240.f, kHudRow};
-constexpr Vector2 kCounterTextSize{200.f, 80.f};
+// HUD layout in canvas units, in the safe area. The bar across its top holds two rows: the hero,
+// coin and kill counters with the pause button at the right, then the map name, the kill bar (576
+// units, the record marker on it) and the bought boosts' icons.
+constexpr float kTopBarHeight = 250.f;
+constexpr float kHudRow = -80.f;   // the first row's centre, from the top edge
+constexpr float kHudRow2 = -196.f; // the second row's
+constexpr Vector2 kCounterBoxSize{250.f, 90.f};
+constexpr Vector2 kCounterIconSize{76.f, 76.f};
+constexpr Vector2 kCounterTextSize{166.f, 80.f};
+constexpr float kCounterX[] = {155.f, 420.f, 685.f};  // hero, coin, kill boxes' centres
+constexpr float kCounterIconFromBox = -80.f;
+constexpr float kCounterTextFromBox = 32.f;
 constexpr Vector2 kPauseButton{-100.f, kHudRow};
 constexpr Vector2 kPauseButtonSize{140.f, 140.f};
+constexpr Vector2 kMapName{150.f, kHudRow2};
+constexpr Vector2 kMapNameSize{260.f, 60.f};
+constexpr Vector2 kKillBar{590.f, kHudRow2};
+constexpr Vector2 kKillBarSize{static_cast<float>(UIGamePlay::kKillBarWidth), 36.f};
+constexpr Vector2 kRecordMarkerSize{30.f, 60.f};
+constexpr float kBoostX = 906.f;  // the first boost icon's centre; the others follow
+constexpr float kBoostStep = 48.f;
+constexpr Vector2 kBoostSize{44.f, 44.f};
+constexpr Vector2 kEdgeMarkerSize{96.f, 96.f};
+constexpr Vector2 kReadyBoard{0.f, 330.f};
+constexpr Vector2 kReadyBoardSize{820.f, 330.f};
 constexpr float kTopBarCorner = 60.f;  // the bar's rounded ends keep their shape when it stretches
 // The skill button at the safe area's bottom left (the arrow pad holds the bottom right).
 constexpr Vector2 kSkillButton{170.f, 230.f};
@@ -97,7 +113,10 @@ std::vector<std::function<void()>> PrepareStage() {
         [] { ScreenCanvas::PrepareImage("UIGamePlay/HudBar", {platform::Canvas::Rect().w, kTopBarHeight}, kTopBarCorner)(); },
         [] {
             ScreenCanvas::PrepareImage("UIGamePlay/CounterBox", kCounterBoxSize)();
-            ScreenCanvas::PrepareImage("UIGamePlay/IconHero", kCounterIconSize)();
+            for (const char* icon : {"UIGamePlay/IconHero", "UI/CoinIcon", "UIGamePlay/IconKill"})
+                ScreenCanvas::PrepareImage(icon, kCounterIconSize)();
+            ScreenCanvas::PrepareImage("UI/ProgressBarBg", kKillBarSize)();
+            ScreenCanvas::PrepareImage("UI/ProgressBarFill", kKillBarSize)();
             ScreenCanvas::PrepareImage(UIGamePlay::kPauseArt, kPauseButtonSize)();
             ScreenCanvas::PrepareImage("UI/ArrowButton", {GamePlayScene::kArrowButtonSize, GamePlayScene::kArrowButtonSize})();
         },
@@ -139,12 +158,18 @@ void GamePlayScene::Build() {
     view->camera = eye->GetComponent<platform::Camera>();
     view->follow = follow;
 
-    GameObject* pointBG = GameObject::Create("pointBG");
-    platform::Resources::Instantiate(MapOfStage(GameManager::stage), &pointBG->transform());
+    GameObject* pointBG = GameObject::Create("pointBG");  // the HUD lays the map in it
     BuildWalls(GameObject::Create("Walls")->transform());
 
     GameObject* stage = GameObject::Create("GamePlay");
     auto* hud = stage->AddComponent<UIGamePlay>();
+    hud->pointBG = pointBG;
+    hud->cameraMain = eye->GetComponent<platform::Camera>();
+    auto* music = stage->AddComponent<platform::AudioSource>();
+    music->loop = true;
+    hud->AudioGamePlay = music;
+    stage->AddComponent<EffectMap>();
+    stage->AddComponent<DropGamePlayController>();
     stage->AddComponent<SetDataHeroes>();
     stage->AddComponent<SetDataEnemies>();
     stage->AddComponent<SpawnEnemiesController>();
@@ -202,15 +227,57 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     barRect->sizeDelta = {0.f, kTopBarHeight};
     view.hudBar = barRect;
 
-    platform::Image* box = ui::MakeImage(root, "CounterBox", "UIGamePlay/CounterBox", {}, kCounterBoxSize);
-    box->raycastTarget = false;
-    anchorTopLeft(box, kCounterBox, kCounterBoxSize);
-    platform::Image* icon = ui::MakeImage(root, "IconHero", "UIGamePlay/IconHero", {}, kCounterIconSize);
-    icon->raycastTarget = false;
-    anchorTopLeft(icon, kCounterIcon, kCounterIconSize);
-    platform::Text* counter = ui::MakeText(root, "textTotalHero", "", {}, kCounterTextSize, 52.f, false);
-    anchorTopLeft(counter, kCounterText, kCounterTextSize);
-    hud.textTotalHero = counter;
+    // The three counters: an icon and a number on a box each.
+    struct Counter {
+        const char* name;
+        const char* icon;
+        platform::Ref<platform::Text>& text;
+    };
+    const Counter counters[] = {{"textTotalHero", "UIGamePlay/IconHero", hud.textTotalHero},
+                                {"textCoin", "UI/CoinIcon", hud.textCoin},
+                                {"textEnemiesDeath", "UIGamePlay/IconKill", hud.textEnemiesDeath}};
+    for (size_t i = 0; i < std::size(counters); ++i) {
+        const Counter& c = counters[i];
+        float x = kCounterX[i];
+        platform::Image* box = ui::MakeImage(root, std::string(c.name) + "Box", "UIGamePlay/CounterBox", {}, kCounterBoxSize);
+        box->raycastTarget = false;
+        anchorTopLeft(box, {x, kHudRow}, kCounterBoxSize);
+        platform::Image* icon = ui::MakeImage(root, std::string(c.name) + "Icon", c.icon, {}, kCounterIconSize);
+        icon->raycastTarget = false;
+        anchorTopLeft(icon, {x + kCounterIconFromBox, kHudRow}, kCounterIconSize);
+        platform::Text* text = ui::MakeText(root, c.name, "", {}, kCounterTextSize, 50.f, false);
+        text->wrap = false;
+        anchorTopLeft(text, {x + kCounterTextFromBox, kHudRow}, kCounterTextSize);
+        c.text = text;
+    }
+
+    platform::Text* mapName = ui::MakeText(root, "textNameMap", "", {}, kMapNameSize, 34.f, false);
+    mapName->wrap = false;
+    mapName->alignment = platform::TextAlign::MiddleLeft;
+    anchorTopLeft(mapName, kMapName, kMapNameSize);
+    hud.textNameMap = mapName;
+
+    platform::Image* killBar = ui::MakeImage(root, "KillBar", "UI/ProgressBarBg", {}, kKillBarSize);
+    killBar->raycastTarget = false;
+    anchorTopLeft(killBar, kKillBar, kKillBarSize);
+    platform::Image* fill = ui::MakeImage(killBar->transform(), "clipEnemiesDeath", "UI/ProgressBarFill", {}, kKillBarSize);
+    fill->raycastTarget = false;
+    fill->type = platform::ImageType::Filled;
+    fill->fillAmount = 0.f;
+    hud.clipEnemiesDeath = fill;
+    platform::Image* record = ui::MakeImage(killBar->transform(), "topEnemies", "UIGamePlay/RecordMarker", {},
+                                            kRecordMarkerSize);
+    record->raycastTarget = false;
+    hud.topEnemies = record->gameObject().GetComponent<platform::RectTransform>();
+
+    for (int i = 0; i < GameManager::kBoosts; ++i) {
+        platform::Image* boost = ui::MakeImage(root, fmt::format("buffGamePlay{}", i), fmt::format("UIMain/Boost_{}", i),
+                                               {}, kBoostSize);
+        boost->raycastTarget = false;
+        anchorTopLeft(boost, {kBoostX + kBoostStep * static_cast<float>(i), kHudRow2}, kBoostSize);
+        boost->gameObject().SetActive(false);
+        hud.buffGamePlay[static_cast<size_t>(i)] = &boost->gameObject();
+    }
 
     platform::Button* pause = ui::MakeButton(root, "OnclickPause", UIGamePlay::kPauseArt, {}, kPauseButtonSize, hud,
                                              &UIGamePlay::OnclickPause);
@@ -246,6 +313,31 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
         button->idDir = id;
         button->swipeHeroes = &swipe;
     }
+
+    // The edge marker moves inside the safe area below the bar.
+    GameObject* edgeArea = ui::MakeStretch(root, "EdgeArea");
+    edgeArea->GetComponent<platform::RectTransform>()->SetStretch(0.f, 0.f, 0.f, kTopBarHeight);
+    platform::Image* marker = ui::MakeImage(edgeArea->transform(), "iconEnemyHide", "UIGamePlay/EnemyMarker", {},
+                                            kEdgeMarkerSize);
+    marker->raycastTarget = false;
+    marker->gameObject().SetActive(false);
+    hud.iconEnemyHide = marker->gameObject().GetComponent<platform::RectTransform>();
+
+    // The Ready board: the stage's name over the map until the first turn. It takes no touches,
+    // so the arrows under it work.
+    platform::Image* board = ui::MakeImage(root, "readyPanel", "UI/Panel", kReadyBoard, kReadyBoardSize);
+    board->raycastTarget = false;
+    board->color.a = 0.92f;
+    platform::Text* readyTitle = ui::MakeText(board->transform(), "textReady", "", {0.f, 70.f}, {760.f, 110.f}, 84.f, false);
+    readyTitle->outline = 5.f;
+    hud.textReady = readyTitle;
+    platform::Text* ask = ui::MakeText(board->transform(), "ReadyAsk", "UIText/Ready", {0.f, -25.f}, {760.f, 70.f}, 52.f);
+    ask->outline = 4.f;
+    platform::Text* hint = ui::MakeText(board->transform(), "ReadyHint", "UIText/Ready_Hint", {0.f, -100.f},
+                                        {760.f, 60.f}, 38.f);
+    hint->outline = 3.f;
+    board->gameObject().SetActive(false);
+    hud.readyPanel = &board->gameObject();
 
     // The stage's screens (the lose dim and the panels to come) cover the whole window, not only
     // its safe area: they hang from the canvas itself.

@@ -1,0 +1,11 @@
+#pragma once
+// The "Stage" section of the state dump (`--dump-state`): the stage being played, its kill count
+// and target, the chain (hero ids in order with position, health, maximum and shield), the speeds,
+// the time scale with what holds it, won or lost, the screen open over the stage and the bought
+// boosts in effect. Null when no stage runs.
+#include <string>
+
+class StageState {
+public:
+    static std::string Json();
+};
