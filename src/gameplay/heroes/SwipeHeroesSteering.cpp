@@ -44,7 +44,9 @@ void SwipeHeroes::OnDisable() {
 }
 
 void SwipeHeroes::Update() {
-    timeClick += platform::Time::deltaTime;
+    // Real time: requests are spaced as the player makes them, also while the stage waits for the
+    // first one (Ready, when the game's time stands still).
+    timeClick += platform::Time::unscaledDeltaTime;
     struct Key {
         KeyCode key;
         Direction direction;
