@@ -61,14 +61,14 @@ constexpr float kCounterIconFromBox = -80.f;
 constexpr float kCounterTextFromBox = 32.f;
 constexpr Vector2 kPauseButton{-100.f, kHudRow};
 constexpr Vector2 kPauseButtonSize{140.f, 140.f};
-constexpr Vector2 kMapName{150.f, kHudRow2};
-constexpr Vector2 kMapNameSize{260.f, 60.f};
-constexpr Vector2 kKillBar{590.f, kHudRow2};
+constexpr Vector2 kKillBar{24.f + UIGamePlay::kKillBarWidth * 0.5f, kHudRow2};  // from the left edge
 constexpr Vector2 kKillBarSize{static_cast<float>(UIGamePlay::kKillBarWidth), 36.f};
 constexpr Vector2 kRecordMarkerSize{30.f, 60.f};
-constexpr float kBoostX = 906.f;  // the first boost icon's centre; the others follow
+constexpr float kBoostX = 636.f;  // the first boost icon's centre; the others follow
 constexpr float kBoostStep = 48.f;
-constexpr Vector2 kBoostSize{44.f, 44.f};
+constexpr Vector2 kBoostSize{40.f, 40.f};
+constexpr Vector2 kMapName{-134.f, kHudRow2};  // from the right edge
+constexpr Vector2 kMapNameSize{244.f, 60.f};
 constexpr Vector2 kEdgeMarkerSize{96.f, 96.f};
 constexpr Vector2 kReadyBoard{0.f, 330.f};
 constexpr Vector2 kReadyBoardSize{820.f, 330.f};
@@ -253,8 +253,10 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
 
     platform::Text* mapName = ui::MakeText(root, "textNameMap", "", {}, kMapNameSize, 34.f, false);
     mapName->wrap = false;
-    mapName->alignment = platform::TextAlign::MiddleLeft;
-    anchorTopLeft(mapName, kMapName, kMapNameSize);
+    mapName->alignment = platform::TextAlign::MiddleRight;
+    auto* mapNameRect = mapName->gameObject().GetComponent<platform::RectTransform>();
+    mapNameRect->SetAnchor({1.f, 1.f}, kMapName, kMapNameSize);
+    mapNameRect->pivot = {0.5f, 0.5f};
     hud.textNameMap = mapName;
 
     platform::Image* killBar = ui::MakeImage(root, "KillBar", "UI/ProgressBarBg", {}, kKillBarSize);

@@ -39,12 +39,20 @@ OrderedJson Chain(const SwipeHeroes* swipe) {
     return chain;
 }
 
+std::string& Kept() {
+    static std::string kept;
+    return kept;
+}
+
 }  // namespace
 
+void StageState::KeepAtQuit() { Kept() = Json(); }
+void StageState::Forget() { Kept().clear(); }
+
 std::string StageState::Json() {
-    if (!platform::Engine::HasCurrent()) return "null";
-    const UIGamePlay* hud = platform::Engine::Current().FindObjectOfType<UIGamePlay>();
-    if (!hud) return "null";
+    const UIGamePlay* hud =
+        platform::Engine::HasCurrent() ? platform::Engine::Current().FindObjectOfType<UIGamePlay>() : nullptr;
+    if (!hud) return Kept().empty() ? "null" : Kept();
     OrderedJson s = OrderedJson::object();
     s["stage"] = hud->crrStage;
     s["map"] = std::string(GameManager::MapNameOfStage(hud->crrStage));

@@ -1,4 +1,5 @@
 #include "gameplay/hud/UIGamePlay.h"
+#include "gameplay/hud/StageState.h"
 
 #include "core/GameManager.h"
 #include "gameplay/common/GraphicController.h"
@@ -26,6 +27,7 @@ using platform::Vector2;
 
 void UIGamePlay::Awake() {
     platform::Pause::ReleaseAll();  // the stage opens running
+    StageState::Forget();
     GameManager::AllEnemies.clear();
     GameManager::speed = curSpeedHero;
     GameManager::isMagnet = false;
@@ -48,6 +50,8 @@ void UIGamePlay::Awake() {
 }
 
 void UIGamePlay::Start() { InstanceBG(); }
+
+void UIGamePlay::OnApplicationQuit() { StageState::KeepAtQuit(); }
 
 void UIGamePlay::SetBuffGamePlay() {
     for (int i = 0; i < GameManager::kBoosts; ++i) {

@@ -152,6 +152,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationQuit() override;
 
 private:
     platform::Routine RunTimeEnd();

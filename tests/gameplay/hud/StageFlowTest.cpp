@@ -373,4 +373,7 @@ TEST_F(StageScene, TheStateDumpDescribesTheStage) {
     EXPECT_EQ(s.at("lost"), false);
     EXPECT_EQ(s.at("screen"), "systemPause");
     EXPECT_EQ(s.at("boosts"), nlohmann::json::array({"shield", "attackSpeed"}));
+    harness->engine().Shutdown();  // the dump at exit comes after the scene is gone
+    auto atExit = nlohmann::json::parse(DumpStateJson());
+    EXPECT_EQ(atExit.at("Stage").at("countEnemiesDeath"), 1) << "as the stage stood when the game quit";
 }
