@@ -70,8 +70,9 @@ constexpr Vector2 kBoostSize{40.f, 40.f};
 constexpr Vector2 kMapName{-134.f, kHudRow2};  // from the right edge
 constexpr Vector2 kMapNameSize{244.f, 60.f};
 constexpr Vector2 kEdgeMarkerSize{96.f, 96.f};
-constexpr Vector2 kReadyBoard{0.f, 330.f};
-constexpr Vector2 kReadyBoardSize{820.f, 330.f};
+// Below the leader's starting place (the centre), clear of the chain above it and of the arrow pad.
+constexpr Vector2 kReadyBoard{0.f, -250.f};
+constexpr Vector2 kReadyBoardSize{820.f, 300.f};
 constexpr float kTopBarCorner = 60.f;  // the bar's rounded ends keep their shape when it stretches
 // The skill button at the safe area's bottom left (the arrow pad holds the bottom right).
 constexpr Vector2 kSkillButton{170.f, 230.f};
@@ -330,12 +331,12 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     platform::Image* board = ui::MakeImage(root, "readyPanel", "UI/Panel", kReadyBoard, kReadyBoardSize);
     board->raycastTarget = false;
     board->color.a = 0.92f;
-    platform::Text* readyTitle = ui::MakeText(board->transform(), "textReady", "", {0.f, 70.f}, {760.f, 110.f}, 84.f, false);
+    platform::Text* readyTitle = ui::MakeText(board->transform(), "textReady", "", {0.f, 62.f}, {760.f, 110.f}, 84.f, false);
     readyTitle->outline = 5.f;
     hud.textReady = readyTitle;
-    platform::Text* ask = ui::MakeText(board->transform(), "ReadyAsk", "UIText/Ready", {0.f, -25.f}, {760.f, 70.f}, 52.f);
+    platform::Text* ask = ui::MakeText(board->transform(), "ReadyAsk", "UIText/Ready", {0.f, -22.f}, {760.f, 70.f}, 52.f);
     ask->outline = 4.f;
-    platform::Text* hint = ui::MakeText(board->transform(), "ReadyHint", "UIText/Ready_Hint", {0.f, -100.f},
+    platform::Text* hint = ui::MakeText(board->transform(), "ReadyHint", "UIText/Ready_Hint", {0.f, -92.f},
                                         {760.f, 60.f}, 38.f);
     hint->outline = 3.f;
     board->gameObject().SetActive(false);
