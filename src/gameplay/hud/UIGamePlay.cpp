@@ -42,14 +42,16 @@ void UIGamePlay::Awake() {
     if (!cameraMain) cameraMain = platform::Camera::main();
     SetTextEnemiesDeath();
     SetBuffGamePlay();
-    checkSound();
-    if (AudioGamePlay && AudioGamePlay->clip) AudioGamePlay->Play();
     SetWidthHeight();
     CheckTopKiller();
     if (GameManager::tutorial != GameManager::kTutorialNotPlayed) StartReady();
 }
 
-void UIGamePlay::Start() { InstanceBG(); }
+// The music starts with the stage's first frame, once its source is awake too.
+void UIGamePlay::Start() {
+    checkSound();
+    InstanceBG();
+}
 
 void UIGamePlay::OnApplicationQuit() { StageState::KeepAtQuit(); }
 
@@ -69,7 +71,9 @@ void UIGamePlay::BuffSpeed() {
 void UIGamePlay::checkSound() {
     if (!AudioGamePlay) return;
     size_t index = static_cast<size_t>(std::max(crrStage, 0) % static_cast<int>(audioClip.size()));
-    if (!audioClip[index]) audioClip[index] = platform::AudioClip::Find(fmt::format("music_stage_{}", index));
+    // A stage without the synthesiser's loops (headless tests) plays none.
+    std::string name = fmt::format("music_stage_{}", index);
+    if (!audioClip[index] && platform::AudioClip::IsRegistered(name)) audioClip[index] = platform::AudioClip::Find(name);
     if (AudioGamePlay->clip != audioClip[index]) {
         AudioGamePlay->clip = audioClip[index];
         if (AudioGamePlay->clip) AudioGamePlay->Play();
