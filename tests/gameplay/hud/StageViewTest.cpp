@@ -142,3 +142,58 @@ TEST_F(StageViewTest, AScreenThatChangesWhileTheStageRunsIsFittedAgain) {
     EXPECT_LE(landscapePad.x + landscapePad.w, 800.f - margin + 0.5f);
     EXPECT_LE(landscapePad.y + landscapePad.h, 600.f - margin + 0.5f);
 }
+
+// At every shape (and a 1440 × 1920 tablet): the HUD's pieces sit inside its bar and the safe area
+// without covering one another, the skill button and the arrow pad do not meet, and the edge
+// marker pointing at an enemy far off in any direction stays inside the screen below the bar.
+TEST_F(StageViewTest, TheHudsPiecesFitTheirBarAndTheEdgeMarkerStaysOnScreenAtEveryShape) {
+    std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({"1440x1920", {.width = 1440, .height = 1920}});
+    const char* const pieces[] = {"textTotalHeroBox", "textCoinBox", "textEnemiesDeathBox", "OnclickPause", "KillBar",
+                                  "buffGamePlay0",    "buffGamePlay1", "buffGamePlay2",     "buffGamePlay3", "textNameMap"};
+    auto inside = [](const RectF& inner, const RectF& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+               inner.y + inner.h <= outer.y + outer.h + 0.5f;
+    };
+    auto overlap = [](const RectF& a, const RectF& b) {
+        return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f && b.y < a.y + a.h - 0.5f;
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        ShapeScope scope(shape.facts);
+        GameManager::idBuffGamePlay = {1, 1, 1, 1};
+        Open({.tail = {1, 2}});
+        Step(12);
+        platform::Vector2 screen{float(shape.facts.width), float(shape.facts.height)};
+        platform::PixelRect s = Screen::safeArea();
+        RectF safe{s.x, screen.y - (s.y + s.height), s.width, s.height};  // y down
+        RectF bar = ScreenRectOf("HudBar", screen);
+        std::vector<RectF> rects;
+        for (const char* piece : pieces) {
+            RectF r = ScreenRectOf(piece, screen);
+            EXPECT_TRUE(inside(r, bar)) << piece << " inside the bar";
+            EXPECT_TRUE(inside(r, safe)) << piece << " inside the safe area";
+            for (size_t i = 0; i < rects.size(); ++i) EXPECT_FALSE(overlap(r, rects[i])) << piece << " meets " << pieces[i];
+            rects.push_back(r);
+        }
+        EXPECT_FALSE(overlap(ScreenRectOf("OnclickSkill", screen), ScreenRectOf("ArrowPad", screen)));
+
+        RectF area = ScreenRectOf("EdgeArea", screen);
+        EXPECT_GE(area.y, bar.y + bar.h - 0.5f) << "below the bar";
+        EXPECT_TRUE(inside(area, safe));
+        platform::Vector2 leader = at(0);
+        for (platform::Vector2 far : {platform::Vector2{40.f, 40.f}, platform::Vector2{-40.f, -40.f},
+                                      platform::Vector2{40.f, -3.f}, platform::Vector2{-2.f, 40.f}}) {
+            SCOPED_TRACE(testing::Message() << "enemy towards " << far.x << ", " << far.y);
+            platform::GameObject* enemy = platform::GameObject::Create("FarEnemy");
+            enemy->transform().SetLocalPosition({leader.x + far.x, leader.y + far.y, 0.f});
+            GameManager::AllEnemies.insert(GameManager::AllEnemies.begin(), enemy);
+            hud()->timeCheckEnemies = 1.f;
+            Step(2);
+            ASSERT_TRUE(hud()->iconEnemyHide->gameObject().activeInHierarchy());
+            EXPECT_TRUE(inside(ScreenRectOf("iconEnemyHide", screen), area));
+            GameManager::AllEnemies.erase(GameManager::AllEnemies.begin());
+            platform::Destroy(enemy);
+        }
+    }
+}
