@@ -7,6 +7,7 @@
 #include "menus/MenuServices.h"
 #include "menus/MenuWidgets.h"
 #include "menus/ResourcesFly.h"
+#include "menus/SettingController.h"
 #include "menus/SystemHeroController.h"
 #include "menus/SystemMissionController.h"
 #include "menus/TutorialUIController.h"
@@ -168,7 +169,7 @@ void MainController::OnclickAddGem() { ShowShop(2); }
 void MainController::OnclickSetting() {
     menu_ui::ButtonSound();
     if (auto* panel = OpenPanel(kTabSetting, kSetting, true))
-        if (auto* p = panel->GetComponent<MenuPanel>()) p->main = this;
+        if (auto* p = panel->GetComponent<SettingController>()) p->main = this;
 }
 
 void MainController::OnclickDailyReward() { ShowDailyReward(); }

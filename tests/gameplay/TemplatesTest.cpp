@@ -40,6 +40,7 @@
 #include "menus/ResourcesFly.h"
 #include "menus/StageController.h"
 #include "menus/SystemFightController.h"
+#include "menus/SettingController.h"
 #include "menus/TutorialUIController.h"
 #include "menus/WindowStage.h"
 #include "platform/app/Harness.h"
@@ -331,6 +332,12 @@ void ExpectMenuPiece(GameObject& root, const std::string& path) {
             << path;
         EXPECT_EQ(row->SpriteBonus.size(), 2u) << path << ": an icon per reward kind";
         for (const auto& sprite : row->SpriteBonus) ExpectArt(sprite, "", "", path);
+    } else if (path == "UIMain/setting") {
+        auto* panel = On<SettingController>(root);
+        ASSERT_NE(panel, nullptr) << path;
+        EXPECT_TRUE(panel->imageBtnSound && panel->imageBtnMusic && panel->board) << path;
+        for (const auto& sprite : panel->spriteOnOff) ExpectArt(sprite, "", "", path);
+        EXPECT_FALSE(panel->pages.empty()) << path;
     } else if (path == "UIMain/StageEff") {
         EXPECT_NE(On<Image>(root), nullptr);
     } else {
