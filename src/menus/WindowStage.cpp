@@ -48,7 +48,7 @@ void WindowStage::ShowTutorial(platform::GameObject* btn, int id) {
     if (!btn || !main || !main->pointHigh) return;
     platform::GameObject* hand = platform::Resources::Instantiate("UIMain/TutorialUI", &main->pointHigh->transform());
     if (!hand) return;
-    if (auto* tut = hand->GetComponent<TutorialUIController>()) tut->WindowStageTut(this, id);
+    if (auto* tut = hand->GetComponent<TutorialUIController>()) tut->WindowStage(this, id);
     hand->transform().SetLocalScale({1.f, 1.f, 1.f});
     auto* handRect = hand->GetComponent<platform::RectTransform>();
     auto* target = btn->GetComponent<platform::RectTransform>();

@@ -326,14 +326,53 @@ void BuildFly(GameObject& root, const char* sprite) {
     root.AddComponent<ResourcesFly>();
 }
 
+// The tutorial hand: the place's picture (a hand pointing at the button, a hint beside it) over an
+// invisible catcher that takes every other touch on the screen. The root is the size of the
+// pointed-at button's touch area, centred on it: a tap there is a tap on the hand.
+struct HandPlace {
+    const char* hint;   // what the press does
+    float rotation;     // of the hand, degrees anticlockwise (0: pointing up-left, 150: down)
+    Vector2 handAt;     // the hand's centre from the button's
+    Vector2 hintAt;     // the hint's centre from the button's, kept on screen
+};
+constexpr HandPlace kHandPlaces[TutorialUIController::kPictures] = {
+    {"UIText/TutorialMenu_Heroes", 150.f, {0.f, 100.f}, {300.f, 330.f}},
+    {"UIText/TutorialMenu_Awaken", 0.f, {130.f, -70.f}, {-60.f, -330.f}},
+    {"UIText/TutorialMenu_Close", 0.f, {70.f, -70.f}, {330.f, -250.f}},
+    {"UIText/TutorialMenu_Battle", 150.f, {0.f, 100.f}, {200.f, 300.f}},
+    {"UIText/TutorialMenu_Continue", 0.f, {210.f, -50.f}, {0.f, 250.f}},
+    {"UIText/TutorialMenu_Start", 0.f, {210.f, -50.f}, {0.f, 250.f}},
+};
+constexpr Vector2 kHandTouch{240.f, 220.f};
+constexpr float kCatcher = 8000.f;  // wider than any canvas, wherever the hand stands
+
 void BuildTutorialHand(GameObject& root) {
-    root.AddComponent<platform::RectTransform>()->SetCentered({}, {170.f, 170.f});
-    root.AddComponent<TutorialUIController>();
-    GameObject* hand = ui::MakeRect(root.transform(), "Hand", {40.f, -60.f}, {150.f, 150.f});
-    auto* image = hand->AddComponent<platform::Image>();
-    image->sprite = "UIMain/Hand";
-    image->raycastTarget = false;  // the button under the hand takes the press
-    hand->AddComponent<platform::UiPulse>()->amount = 0.1f;
+    root.AddComponent<platform::RectTransform>()->SetCentered({}, kHandTouch);
+    auto* tut = root.AddComponent<TutorialUIController>();
+
+    platform::Button* beside = ui::MakeButton(root.transform(), "OnclickBeside", "", {}, {kCatcher, kCatcher}, *tut,
+                                              &TutorialUIController::OnclickBeside);
+    beside->GetComponent<platform::Image>()->color = platform::Color{0.f, 0.f, 0.f, 0.f};
+    platform::Button* tap = ui::MakeButton(root.transform(), "OnclickHand", "", {}, kHandTouch, *tut,
+                                           &TutorialUIController::OnclickHand);
+    tap->GetComponent<platform::Image>()->color = platform::Color{0.f, 0.f, 0.f, 0.f};
+
+    GameObject* pictures = ui::MakeRect(root.transform(), "allTut", {}, kHandTouch);
+    tut->hand = pictures;
+    for (int i = 0; i < TutorialUIController::kPictures; ++i) {
+        const HandPlace& place = kHandPlaces[i];
+        GameObject* picture = ui::MakeRect(pictures->transform(), fmt::format("Tut({})", i), {}, kHandTouch);
+        platform::Image* bubble = Picture(picture->transform(), "Hint", "UIMain/ToastBoard", place.hintAt, {620.f, 170.f});
+        bubble->type = platform::ImageType::Sliced;
+        bubble->sliceBorder = 60.f;
+        platform::Text* hint = ui::MakeText(bubble->transform(), "Text", place.hint, {}, {560.f, 140.f}, 44.f);
+        hint->outline = 3.f;
+        platform::Image* hand = Picture(picture->transform(), "Hand", "UIMain/Hand", place.handAt, {150.f, 150.f});
+        hand->transform().SetLocalRotation(place.rotation);
+        hand->gameObject().AddComponent<platform::UiPulse>()->amount = 0.12f;
+        tut->allTut.push_back(picture);
+        picture->SetActive(false);
+    }
 }
 
 // A screen still to come: its title on a panel and a way back.

@@ -60,7 +60,8 @@ TEST_F(MainMenu, TheMenuTutorialOpensNoPanelAndPointsAtItsTab) {
         EXPECT_EQ(GameManager::indexMain, 0);
         auto* hand = menu->pointHigh->transform().GetChild(0)->gameObject().GetComponent<TutorialUIController>();
         const int tab = step == GameManager::kTutorialMenuHeroes ? MainController::kTabHero : MainController::kTabFight;
-        EXPECT_EQ(hand->id, tab);
+        EXPECT_EQ(hand->picture(), step == GameManager::kTutorialMenuHeroes ? TutorialUIController::kHeroTab
+                                                                            : TutorialUIController::kFightTab);
         auto* layer = menu->pointHigh->GetComponent<platform::RectTransform>();
         platform::Vector2 at = hand->GetComponent<platform::RectTransform>()->anchoredPosition;
         platform::Vector2 tabAt =

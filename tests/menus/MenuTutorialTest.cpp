@@ -1,0 +1,156 @@
+// The menu tutorial: the walk from the menu to the battle, each step reached only by a tap where
+// the hand points (the hand takes every other touch meanwhile), the stored and unstored steps as
+// they advance; and the hands that must do nothing: not set up, stale, and none after the walk.
+#include "MenuFixture.h"
+
+#include "core/DataController.h"
+#include "menus/SystemHeroController.h"
+#include "menus/TutorialUIController.h"
+#include "platform/input/Gestures.h"
+#include "platform/scene/Resources.h"
+
+using namespace menu_test;
+
+namespace {
+
+class MenuTutorial : public MenuTest {
+protected:
+    static TutorialUIController* Hand() { return platform::Engine::Current().FindObjectOfType<TutorialUIController>(); }
+    static int Hands() {
+        int count = 0;
+        for (platform::GameObject* o : platform::Engine::Current().AllObjects(false))
+            if (o->name == "TutorialUI") ++count;
+        return count;
+    }
+    // A finger on the centre of the element, as a player taps it, and the frames after the press
+    // in which what it opened starts.
+    void TapOn(platform::GameObject& element) {
+        platform::Gestures::QueueTap(element.GetComponent<platform::RectTransform>()->ReferenceRect().center());
+        harness->Step(4);
+    }
+    // Waits for a hand with the picture (the panels place theirs after sliding in or out).
+    TutorialUIController* WaitForHand(int picture) {
+        harness->StepUntil([&] { return Hand() && Hand()->picture() == picture; }, 120);
+        TutorialUIController* hand = Hand();
+        EXPECT_TRUE(hand && hand->picture() == picture) << "no hand with picture " << picture;
+        EXPECT_EQ(Hands(), 1);
+        return hand && hand->picture() == picture ? hand : nullptr;
+    }
+    static platform::GameObject* Find(const std::string& name) { return platform::GameObject::Find(name); }
+};
+
+// A player's store after the tutorial stage and a first win, with the run going on (heroes 1 and 2
+// follow the leader) or, the other case, a run that has ended.
+TEST_F(MenuTutorial, TheWalkLeadsFromTheMenuToTheBattleOnlyThroughTapsWhereTheHandPoints) {
+    for (bool runGoesOn : {true, false}) {
+        SCOPED_TRACE(runGoesOn ? "the run goes on" : "a new run");
+        game_start::FreshInstall();
+        ASSERT_TRUE(LoadDataStartGame::PrepareWithoutStartupScene());
+        game_start::StoreProgress([&] {
+            GameManager::tutorial = GameManager::kTutorialMenuHeroes;
+            GameManager::key_stage = GameManager::stage = 1;
+            GameManager::totalCoin = 1200;
+            GameManager::listHeroBattle = runGoesOn ? std::vector<int>{1, 2} : std::vector<int>{};
+        });
+        OpenTitle();
+        ASSERT_TRUE(Click("OnclickStart"));
+        ASSERT_TRUE(StepUntilScene("Main"));
+        harness->Step(3);
+        EXPECT_EQ(GameManager::tutorialNoSave, 0);
+        MainController* menu = Menu();
+        ASSERT_TRUE(Children(menu->pointMid).empty()) << "no panel opens during the walk";
+
+        // A press beside the hand does nothing: the shop tab stays shut.
+        ASSERT_NE(WaitForHand(TutorialUIController::kHeroTab), nullptr);
+        TapOn(*Find("OnclickShop"));
+        EXPECT_TRUE(Children(menu->pointMid).empty());
+        ASSERT_NE(Hand(), nullptr);
+
+        TapOn(*menu->btnOn[MainController::kTabHero]);
+        EXPECT_EQ(GameManager::tutorialNoSave, 1);
+        ASSERT_NE(Find("systemHero"), nullptr);
+
+        auto* heroes = platform::Engine::Current().FindObjectOfType<SystemHeroController>();
+        ASSERT_NE(WaitForHand(TutorialUIController::kAwaken), nullptr);
+        TapOn(*heroes->btnAwakeHero);
+        EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialMenuBattle);
+        EXPECT_EQ(GameManager::tutorialNoSave, 10);
+        EXPECT_EQ(DataController::GetHeroByID(0)->quality, 1) << "the shown hero is awakened";
+        EXPECT_EQ(GameManager::totalCoin, 200);
+
+        ASSERT_NE(WaitForHand(TutorialUIController::kCloseHeroes), nullptr);
+        TapOn(*heroes->btnClose);
+        EXPECT_EQ(GameManager::tutorialNoSave, 0);
+
+        ASSERT_NE(WaitForHand(TutorialUIController::kFightTab), nullptr);
+        EXPECT_EQ(Find("systemHero"), nullptr);
+        TapOn(*menu->btnOn[MainController::kTabFight]);
+        WindowStage* window = Window();
+        ASSERT_NE(window, nullptr);
+        if (!runGoesOn) {
+            EXPECT_EQ(GameManager::tutorialNoSave, 1);
+            ASSERT_NE(WaitForHand(TutorialUIController::kContinue), nullptr);
+            TapOn(*window->btnContinue);
+        }
+        EXPECT_EQ(GameManager::tutorialNoSave, 2);
+        ASSERT_NE(WaitForHand(TutorialUIController::kBattle), nullptr);
+        TapOn(*window->btnBattle);
+        EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialDone);
+        ASSERT_TRUE(StepUntilScene("GamePlay"));
+        EXPECT_EQ(Hands(), 0);
+        EXPECT_EQ(platform::PlayerPrefs::GetInt("tutorial"), GameManager::kTutorialDone) << "saved on the way";
+    }
+}
+
+TEST_F(MenuTutorial, AHandNotSetUpIgnoresTaps) {
+    GameManager::tutorial = GameManager::kTutorialMenuHeroes;
+    OpenMenu();
+    platform::GameObject* stray = platform::Resources::Instantiate("UIMain/TutorialUI", &Menu()->pointHigh->transform());
+    harness->Step();
+    stray->GetComponent<TutorialUIController>()->OnclickHand();
+    harness->Step();
+    EXPECT_TRUE(stray->alive());
+    EXPECT_EQ(GameManager::tutorialNoSave, 0);
+    EXPECT_TRUE(Children(Menu()->pointMid).empty());
+}
+
+// The menu's hand on the hero tab, then the values moved on without it (as by a hand of another
+// screen): the old hand matches a row whose screen it does not have, or no row at all.
+TEST_F(MenuTutorial, AStaleHandStaysAndDoesNothing) {
+    struct Case {
+        int tutorial, step;
+    };
+    for (const Case& c : {Case{2, 1}, Case{3, 10}, Case{3, 2}, Case{3, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.tutorial << "/" << c.step);
+        GameManager::tutorial = GameManager::kTutorialMenuHeroes;
+        GameManager::tutorialNoSave = 0;
+        OpenMenu();
+        TutorialUIController* hand = WaitForHand(TutorialUIController::kHeroTab);
+        ASSERT_NE(hand, nullptr);
+        GameManager::tutorial = c.tutorial;
+        GameManager::tutorialNoSave = c.step;
+        ASSERT_TRUE(Click("OnclickHand"));
+        harness->Step(2);
+        EXPECT_TRUE(hand->alive());
+        EXPECT_EQ(GameManager::tutorial, c.tutorial);
+        EXPECT_EQ(GameManager::tutorialNoSave, c.step);
+        EXPECT_TRUE(Children(Menu()->pointMid).empty());
+        EXPECT_EQ(Window(), nullptr);
+    }
+}
+
+TEST_F(MenuTutorial, AfterTheWalkNoScreenPlacesAHand) {
+    GameManager::tutorial = GameManager::kTutorialDone;
+    GameManager::totalCoin = 100000;
+    OpenMenu();
+    Menu()->OnclickHero();
+    harness->StepSeconds(1.f);
+    platform::Engine::Current().FindObjectOfType<SystemHeroController>()->OnclickUpgradeTierHero();
+    Menu()->OnclickFight();
+    harness->Step(2);
+    Window()->OnclickContinue();
+    harness->Step(2);
+    EXPECT_EQ(Hands(), 0);
+}
+
+}  // namespace
