@@ -10,6 +10,7 @@
 #include "menus/SettingController.h"
 #include "menus/SystemHeroController.h"
 #include "menus/SystemMissionController.h"
+#include "menus/SystemShopController.h"
 #include "menus/TutorialUIController.h"
 #include "menus/WindowStage.h"
 #include "platform/scene/Resources.h"
@@ -159,7 +160,7 @@ void MainController::OnclickShop() { ShowShop(0); }
 
 void MainController::ShowShop(int idShop) {
     if (auto* panel = OpenPanel(kTabShop, kSystemShop, false))
-        if (auto* p = panel->GetComponent<MenuPanel>())
+        if (auto* p = panel->GetComponent<SystemShopController>())
             p->InitParam(pointMid ? &pointMid->transform() : nullptr, this, idShop);
 }
 

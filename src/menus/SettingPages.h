@@ -4,8 +4,8 @@
 // registers from a static initialiser of its own file:
 //
 //   const bool registered = SettingPages::Register(
-//       {.order = 20, .titleTerm = "UIText/Settings_Controls", .icon = "UIMain/IconControls",
-//        .build = [](SettingRows& rows) { rows.Switch("OnclickTurnBuffer", "UIText/TurnBuffer", ...); }});
+//       {.order = 20, .titleTerm = kControlsTitle, .icon = kControlsIcon,
+//        .build = [](SettingRows& rows) { rows.Switch("OnclickTurnBuffer", kTurnBufferLabel, ...); }});
 //
 // Pages are shown in ascending `order` (the sound page is 0); a builder that adds to a page of the
 // same title instead of a page of its own gives the same title and its rows follow the page's

@@ -405,7 +405,6 @@ const bool registered = [] {
     Resources::Register("UIMain/CoinFly", [](GameObject& root) { BuildFly(root, menu_ui::kCoinIcon); });
     Resources::Register("UIMain/GemFly", [](GameObject& root) { BuildFly(root, menu_ui::kGemIcon); });
     Resources::Register("UIMain/TutorialUI", BuildTutorialHand);
-    Resources::Register("UIMain/systemShop", [](GameObject& root) { BuildPanel(root, "UIText/Shop", false); });
     Resources::Register("UIMain/dailyReward", [](GameObject& root) { BuildPanel(root, "UIText/DailyRewards", true); });
     return true;
 }();

@@ -79,6 +79,7 @@ const std::map<std::string, std::vector<std::string>>& Families() {
             {"UIText/Attribute_", kAttributes},
             {"UIText/Boost_", Numbers(GameManager::kBoosts)},
             {"UIText/Item_", Numbers(GameManager::kSupportItems)},
+            {"UIText/ItemStat_", Numbers(GameManager::kSupportItems)},
             {"UIText/Tip_", Numbers(LoadingScene::kTipCount)},
         };
     }();

@@ -41,6 +41,7 @@
 #include "menus/StageController.h"
 #include "menus/SystemFightController.h"
 #include "menus/SettingController.h"
+#include "menus/SystemShopController.h"
 #include "menus/TutorialUIController.h"
 #include "menus/WindowStage.h"
 #include "platform/app/Harness.h"
@@ -338,6 +339,20 @@ void ExpectMenuPiece(GameObject& root, const std::string& path) {
         EXPECT_TRUE(panel->imageBtnSound && panel->imageBtnMusic && panel->board) << path;
         for (const auto& sprite : panel->spriteOnOff) ExpectArt(sprite, "", "", path);
         EXPECT_FALSE(panel->pages.empty()) << path;
+    } else if (path == "UIMain/systemShop") {
+        auto* shop = On<SystemShopController>(root);
+        ASSERT_NE(shop, nullptr) << path;
+        EXPECT_TRUE(shop->board && shop->buttonBuyBigCoin) << path;
+        for (auto* list : {&shop->buttonUpgradeSup, &shop->maxSup})
+            EXPECT_EQ(list->size(), size_t{SystemShopController::kItems}) << path;
+        EXPECT_EQ(shop->clipProgressSup.size(), size_t{SystemShopController::kItems}) << path;
+        EXPECT_EQ(shop->textPriceSup.size(), size_t{SystemShopController::kItems}) << path;
+        EXPECT_EQ(shop->textStatSup.size(), size_t{SystemShopController::kItems}) << path;
+        EXPECT_EQ(shop->textCoins.size(), 5u) << path;
+        EXPECT_EQ(shop->textGem.size(), 5u) << path;
+        EXPECT_EQ(shop->textCombo.size(), 4u) << path;
+        for (auto* list : {&shop->btnOn, &shop->btnOFF, &shop->systemAll})
+            EXPECT_EQ(list->size(), size_t{SystemShopController::kPages}) << path;
     } else if (path == "UIMain/StageEff") {
         EXPECT_NE(On<Image>(root), nullptr);
     } else {
