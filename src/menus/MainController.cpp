@@ -3,7 +3,7 @@
 #include "core/CSVReader.h"
 #include "core/DataController.h"
 #include "core/GameManager.h"
-#include "menus/MenuPanel.h"
+#include "menus/DailyRewards.h"
 #include "menus/MenuServices.h"
 #include "menus/MenuWidgets.h"
 #include "menus/ResourcesFly.h"
@@ -57,6 +57,7 @@ void MainController::Start() {
 void MainController::Update() {
     if (textCoin) textCoin->SetText(fmt::format("{}", GameManager::totalCoin));
     if (textGem) textGem->SetText(fmt::format("{}", GameManager::totalGem));
+    if (badgeDailyReward) badgeDailyReward->SetActive(checkDailyReward() > 0);
 }
 
 // ---- the tab bar ------------------------------------------------------------------------------------
@@ -178,7 +179,7 @@ void MainController::OnclickDailyReward() { ShowDailyReward(); }
 void MainController::ShowDailyReward() {
     platform::GameObject* window = platform::Resources::Instantiate(kDailyReward);
     if (!window) return;
-    if (auto* p = window->GetComponent<MenuPanel>()) p->main = this;
+    if (auto* rewards = window->GetComponent<DailyRewards>()) rewards->main = this;
     SetChildHigh(*window);
 }
 

@@ -64,6 +64,7 @@ public:
     std::vector<platform::Ref<platform::RectTransform>> imageOFF;
     std::vector<platform::Ref<platform::RectTransform>> rect;
     platform::Ref<platform::GameObject> pointRed;
+    platform::Ref<platform::GameObject> badgeDailyReward;  // on the daily-reward button while a box is ready
     std::vector<platform::Ref<platform::GameObject>> btnAdd;
     std::vector<platform::Ref<platform::GameObject>> btnOn;
     std::vector<platform::Ref<platform::GameObject>> btnOFF;
@@ -99,6 +100,8 @@ public:
     void MakeCoinFly(const platform::RectTransform& from, int type);
     void ProgressTutorial();
     int checkNumberHero() const;
+    // Number of daily rewards ready to collect; the daily-reward button's badge shows while it is
+    // above 0 (refreshed every frame, so a collect or a new day shows at once).
     int checkDailyReward() const;
 
     // ---- start-up steps (public for tests) ------------------------------------------------------

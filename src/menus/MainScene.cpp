@@ -102,6 +102,10 @@ void BuildTopBar(platform::Transform& root, MainController& menu) {
         });
     Place(daily, {0.f, 1.f}, {30.f, rowY}, kRoundButton);
     daily->gameObject().AddComponent<platform::UiPulse>()->amount = 0.06f;
+    platform::Image* badge = Picture(daily->transform(), "badgeDailyReward", "UIMain/RedPoint", {}, {56.f, 56.f});
+    Place(badge, {1.f, 1.f}, {6.f, 6.f}, {56.f, 56.f});
+    badge->gameObject().SetActive(false);
+    menu.badgeDailyReward = &badge->gameObject();
     platform::Button* rate =
         ui::MakeButton(root, "OnClickRate", "UIMain/ButtonRate", {}, kRoundButton, menu, &MainController::OnClickRate);
     Place(rate, {1.f, 1.f}, {-30.f, rowY}, kRoundButton);

@@ -1,7 +1,6 @@
 // The menu's resource templates: the pre-battle window "UIMain/windowStage" with its leader pick,
 // the starting hero's portrait "UIMain/heroAdd", the stage board "UIMain/systemFight" and its
-// highlight, the flying reward icons, the tutorial hand, and the plain panels that stand for the
-// screens still to come (shop, settings, daily rewards).
+// highlight, the flying reward icons and the tutorial hand.
 //
 // Layout in canvas units. The pre-battle window's frame is 1000 × 1400, centred, so it fits the
 // smallest canvas (1440 high); its two panels (leader pick, stage information) fill the frame
@@ -9,7 +8,6 @@
 #include "core/GameManager.h"
 #include "menus/CurrencyManager.h"
 #include "menus/HeroAdd.h"
-#include "menus/MenuPanel.h"
 #include "menus/HeroGrid.h"
 #include "menus/MenuWidgets.h"
 #include "menus/PickHeroesController.h"
@@ -375,27 +373,6 @@ void BuildTutorialHand(GameObject& root) {
     }
 }
 
-// A screen still to come: its title on a panel and a way back.
-void BuildPanel(GameObject& root, const std::string& title, bool window) {
-    Stretch(root);
-    auto* panel = root.AddComponent<MenuPanel>();
-    panel->resetsTabs = !window;
-    platform::Image* frame = nullptr;
-    if (window) {
-        Dim(root.transform());
-        frame = Frame(root.transform(), "Board", {900.f, 900.f});
-    } else {
-        frame = ui::MakeImage(root.transform(), "Board", "UIMain/WindowFrame", {}, {});
-        frame->type = platform::ImageType::Sliced;
-        frame->sliceBorder = 90.f;
-        frame->gameObject().GetComponent<platform::RectTransform>()->SetStretch(30.f, 20.f, 30.f, 10.f);
-    }
-    Label(frame->transform(), "Title", title, kTop, {0.f, -50.f}, {760.f, 110.f}, 72.f);
-    platform::Button* close = ui::MakeButton(frame->transform(), "OnclickClose", "UI/Button", {}, {400.f, 140.f},
-                                             *panel, &MenuPanel::OnclickClose, "UIText/Back", 60.f);
-    Place(close, kBottom, {0.f, 60.f}, {400.f, 140.f});
-}
-
 const bool registered = [] {
     using platform::Resources;
     Resources::Register("UIMain/windowStage", BuildWindowStage);
@@ -405,7 +382,6 @@ const bool registered = [] {
     Resources::Register("UIMain/CoinFly", [](GameObject& root) { BuildFly(root, menu_ui::kCoinIcon); });
     Resources::Register("UIMain/GemFly", [](GameObject& root) { BuildFly(root, menu_ui::kGemIcon); });
     Resources::Register("UIMain/TutorialUI", BuildTutorialHand);
-    Resources::Register("UIMain/dailyReward", [](GameObject& root) { BuildPanel(root, "UIText/DailyRewards", true); });
     return true;
 }();
 

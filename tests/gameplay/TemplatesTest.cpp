@@ -31,7 +31,7 @@
 #include "menus/CurrencyManager.h"
 #include "menus/HeroAdd.h"
 #include "menus/InfoAwakeHero.h"
-#include "menus/MenuPanel.h"
+#include "menus/DailyRewards.h"
 #include "menus/MissionController.h"
 #include "menus/SystemHeroController.h"
 #include "menus/SystemMissionController.h"
@@ -355,9 +355,15 @@ void ExpectMenuPiece(GameObject& root, const std::string& path) {
             EXPECT_EQ(list->size(), size_t{SystemShopController::kPages}) << path;
     } else if (path == "UIMain/StageEff") {
         EXPECT_NE(On<Image>(root), nullptr);
+    } else if (path == "UIMain/dailyReward") {
+        auto* window = On<DailyRewards>(root);
+        ASSERT_NE(window, nullptr) << path;
+        EXPECT_TRUE(window->board) << path;
+        for (size_t count : {window->boxBonus.size(), window->Ticked.size(), window->textDay.size()})
+            EXPECT_EQ(count, size_t{DailyRewards::kDays}) << path;
+        for (const auto& sprite : window->spriteBoxBonus) ExpectArt(sprite, "", "", path);
     } else {
-        EXPECT_NE(On<MenuPanel>(root), nullptr) << path << ": a panel still to come has a title and a way back";
-        EXPECT_NE(root.transform().Find("Board/OnclickClose"), nullptr) << path;
+        ADD_FAILURE() << path << ": a menu template without a rule here";
     }
 }
 
