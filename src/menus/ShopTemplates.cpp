@@ -114,10 +114,11 @@ void BuildTabs(Transform& board, SystemShopController& shop) {
         tab->GetComponent<platform::Image>()->color = platform::Color{1.f, 1.f, 1.f, 0.f};
         for (bool on : {false, true}) {
             platform::Image* look = Sliced(tab->transform(), on ? "On" : "Off", on ? "UIMain/TabOn" : "UIMain/TabOff", 36.f);
-            platform::Image* icon = Picture(look->transform(), "Icon", kPageTabs[i].icon, {}, {70.f, 70.f});
-            Place(icon, {0.f, 0.5f}, {12.f, 0.f}, {70.f, 70.f});
-            platform::Text* label = ui::MakeText(look->transform(), "Label", kPageTabs[i].label, {}, {}, 34.f);
-            label->gameObject().GetComponent<platform::RectTransform>()->SetStretch(84.f, 0.f, 8.f, 0.f);
+            platform::Image* icon = Picture(look->transform(), "Icon", kPageTabs[i].icon, {}, {58.f, 58.f});
+            Place(icon, {0.f, 0.5f}, {10.f, 0.f}, {58.f, 58.f});
+            platform::Text* label = ui::MakeText(look->transform(), "Label", kPageTabs[i].label, {}, {}, 31.f);
+            label->gameObject().GetComponent<platform::RectTransform>()->SetStretch(70.f, 0.f, 6.f, 0.f);
+            label->wrap = false;
             label->outline = 3.f;
             if (!on) label->color = platform::Color::Hex(0xd0d8ee);
             (on ? shop.btnOn : shop.btnOFF).push_back(&look->gameObject());
