@@ -37,44 +37,65 @@ void TutorialUIController::ShowImgFollowID(int picture) {
         if (allTut[i]) allTut[i]->SetActive(i == picture);
 }
 
-// The walk, row by row: the first row matching (tutorial, tutorialNoSave) is performed, then the
-// hand goes. A row whose screen is gone does nothing and the hand stays, as for no row at all.
+// The walk's rows by (tutorial, tutorialNoSave), each with the screen it needs.
+TutorialUIController::Row TutorialUIController::MatchingRow() const {
+    const int tutorial = GameManager::tutorial, step = GameManager::tutorialNoSave;
+    if (tutorial == GameManager::kTutorialMenuHeroes) {
+        if (step == 0) return _main ? Row::OpenHeroes : Row::None;
+        if (step == 1) return _systemHero ? Row::Awaken : Row::None;
+    } else if (tutorial == GameManager::kTutorialMenuBattle) {
+        if (step == 10) return _systemHero ? Row::CloseHeroes : Row::None;
+        if (step == 0) return _main ? Row::OpenFight : Row::None;
+        if (step == 1) return _windowStage ? Row::Continue : Row::None;
+        if (step == 2) return _windowStage ? Row::Battle : Row::None;
+    }
+    return Row::None;
+}
+
+// The first row matching (tutorial, tutorialNoSave) is performed, then the hand goes. A row whose
+// screen this hand does not have counts as no row: the hand stays and does nothing.
 void TutorialUIController::OnclickHand() {
     if (!isStart) return;
     int& tutorial = GameManager::tutorial;
     int& step = GameManager::tutorialNoSave;
-    if (tutorial == GameManager::kTutorialMenuHeroes && step == 0) {
-        if (!_main) return;
-        step = 1;
-        _main->OnclickHero();
-    } else if (tutorial == GameManager::kTutorialMenuHeroes && step == 1) {
-        if (!_systemHero) return;
-        tutorial = GameManager::kTutorialMenuBattle;
-        step = 10;
-        _systemHero->OnclickUpgradeTierHero();
-        if (_systemHero && _systemHero->btnClose) _systemHero->ShowTutorial(*_systemHero->btnClose, 1);
-    } else if (tutorial == GameManager::kTutorialMenuBattle && step == 10) {
-        if (!_systemHero) return;
-        step = 0;
-        _systemHero->OnclickBackTutorial();
-    } else if (tutorial == GameManager::kTutorialMenuBattle && step == 0) {
-        if (!_main) return;
-        step = 1;
-        _main->OnclickFight();
-    } else if (tutorial == GameManager::kTutorialMenuBattle && step == 1) {
-        if (!_windowStage) return;
-        step = 2;
-        _windowStage->OnclickContinue();
-        _windowStage->AfterTutorialContinue();
-    } else if (tutorial == GameManager::kTutorialMenuBattle && step == 2) {
-        if (!_windowStage) return;
-        tutorial = GameManager::kTutorialDone;
-        step = 10;
-        _windowStage->OnclickBattle();
-    } else {
-        return;
+    switch (MatchingRow()) {
+        case Row::OpenHeroes:
+            step = 1;
+            _main->OnclickHero();
+            break;
+        case Row::Awaken:
+            tutorial = GameManager::kTutorialMenuBattle;
+            step = 10;
+            _systemHero->OnclickUpgradeTierHero();
+            if (_systemHero && _systemHero->btnClose) _systemHero->ShowTutorial(*_systemHero->btnClose, 1);
+            break;
+        case Row::CloseHeroes:
+            step = 0;
+            _systemHero->OnclickBackTutorial();
+            break;
+        case Row::OpenFight:
+            step = 1;
+            _main->OnclickFight();
+            break;
+        case Row::Continue:
+            step = 2;
+            _windowStage->OnclickContinue();
+            _windowStage->AfterTutorialContinue();
+            break;
+        case Row::Battle:
+            tutorial = GameManager::kTutorialDone;
+            step = 10;
+            _windowStage->OnclickBattle();
+            break;
+        case Row::None: return;
     }
     Close();
+}
+
+// A hand that can lead on holds back every other touch; a stale one (its step gone by, or its
+// screen) stays but lets the player play on, so it never locks the menu.
+void TutorialUIController::Update() {
+    if (catcher) catcher->SetActive(isStart && MatchingRow() != Row::None);
 }
 
 void TutorialUIController::Close() { platform::Destroy(&gameObject()); }

@@ -10,10 +10,11 @@
 // step no longer matches those values (a stale one) does nothing and stays; a hand not set up yet
 // ignores taps.
 //
-// While it is shown the hand takes every touch on the screen (an invisible catcher under it), so
-// that a new player cannot wander off the walk halfway — into a tab whose panel would leave the
+// While it can lead on, the hand takes every touch on the screen (an invisible catcher under it),
+// so that a new player cannot wander off the walk halfway — into a tab whose panel would leave the
 // hand pointing at nothing — and the only press that does anything is the one the hand asks for.
-// A tap beside the hand nudges it, so the player sees where to press.
+// A tap beside the hand nudges it, so the player sees where to press. A stale hand lets touches
+// through, so that it never locks the menu.
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -43,6 +44,7 @@ public:
     // ---- configured ---------------------------------------------------------------------------
     std::vector<platform::Ref<platform::GameObject>> allTut;  // the hand's picture per place
     platform::Ref<platform::GameObject> hand;                 // what a tap beside it nudges
+    platform::Ref<platform::GameObject> catcher;              // takes the touches beside the hand
 
     // Set-ups: id 0 or 1 of the placing screen (see the pictures above).
     void MainControllerTut(MainController* main, int id);  // 0 hero tab, 1 fight tab
@@ -57,7 +59,11 @@ public:
     void OnclickBeside();
     int picture() const { return picture_; }
 
+    void Update() override;
+
 private:
+    enum class Row { None, OpenHeroes, Awaken, CloseHeroes, OpenFight, Continue, Battle };
+    Row MatchingRow() const;
     void Close();
     int picture_ = -1;
 };

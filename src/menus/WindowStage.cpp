@@ -26,7 +26,12 @@ void WindowStage::Start() {
     if (GameManager::listHeroBattle.empty()) {
         if (PickLeader) PickLeader->SetActive(true);
         if (InfoStage) InfoStage->SetActive(false);
-        if (GameManager::tutorial == GameManager::kTutorialMenuBattle) ShowTutorial(btnContinue.get(), 0);
+        if (GameManager::tutorial == GameManager::kTutorialMenuBattle) {
+            // The continue step, also when the window was opened by the tab rather than by the
+            // tutorial's hand (a tap while the hero panel slid out): the hand then leads on.
+            GameManager::tutorialNoSave = 1;
+            ShowTutorial(btnContinue.get(), 0);
+        }
     } else {
         if (PickLeader) PickLeader->SetActive(false);
         if (InfoStage) InfoStage->SetActive(true);

@@ -351,6 +351,7 @@ void BuildTutorialHand(GameObject& root) {
     platform::Button* beside = ui::MakeButton(root.transform(), "OnclickBeside", "", {}, {kCatcher, kCatcher}, *tut,
                                               &TutorialUIController::OnclickBeside);
     beside->GetComponent<platform::Image>()->color = platform::Color{0.f, 0.f, 0.f, 0.f};
+    tut->catcher = &beside->gameObject();
     platform::Button* tap = ui::MakeButton(root.transform(), "OnclickHand", "", {}, kHandTouch, *tut,
                                            &TutorialUIController::OnclickHand);
     tap->GetComponent<platform::Image>()->color = platform::Color{0.f, 0.f, 0.f, 0.f};

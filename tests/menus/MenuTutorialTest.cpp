@@ -139,6 +139,39 @@ TEST_F(MenuTutorial, AStaleHandStaysAndDoesNothing) {
     }
 }
 
+// A stale hand never locks the menu: touches beside it reach the menu again.
+TEST_F(MenuTutorial, AStaleHandLetsTouchesThrough) {
+    GameManager::tutorial = GameManager::kTutorialMenuHeroes;
+    OpenMenu();
+    ASSERT_NE(WaitForHand(TutorialUIController::kHeroTab), nullptr);
+    TapOn(*Find("OnclickShop"));
+    ASSERT_TRUE(Children(Menu()->pointMid).empty()) << "held back while the hand leads";
+    GameManager::tutorial = GameManager::kTutorialMenuBattle;
+    GameManager::tutorialNoSave = 10;
+    harness->Step();
+    TapOn(*Find("OnclickShop"));
+    EXPECT_EQ(Children(Menu()->pointMid), std::vector<std::string>{"systemShop"});
+    EXPECT_NE(Hand(), nullptr) << "the stale hand stays";
+}
+
+// The fight step reached without the fight tab's hand (the tab tapped while the hero panel slid
+// out, before that hand came): the window's hand still leads on to the battle.
+TEST_F(MenuTutorial, APreBattleWindowOpenedByTheTabStillLeadsToTheBattle) {
+    GameManager::tutorial = GameManager::kTutorialMenuBattle;
+    GameManager::tutorialNoSave = 0;
+    GameManager::listHeroBattle.clear();
+    OpenMenu();
+    for (platform::GameObject* o : platform::Engine::Current().AllObjects(false))
+        if (o->name == "TutorialUI") platform::Destroy(o);  // the fight tab's hand not there yet
+    Menu()->OnclickFight();
+    harness->Step(2);
+    ASSERT_NE(WaitForHand(TutorialUIController::kContinue), nullptr);
+    TapOn(*Window()->btnContinue);
+    ASSERT_NE(WaitForHand(TutorialUIController::kBattle), nullptr);
+    TapOn(*Window()->btnBattle);
+    EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialDone);
+}
+
 TEST_F(MenuTutorial, AfterTheWalkNoScreenPlacesAHand) {
     GameManager::tutorial = GameManager::kTutorialDone;
     GameManager::totalCoin = 100000;
