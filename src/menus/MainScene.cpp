@@ -272,6 +272,18 @@ std::vector<std::function<void()>> MainScene::Prepare() {
             ScreenCanvas::PrepareImage(menu_ui::kButton, {400.f, 140.f})();
             ScreenCanvas::PrepareImage("UIMain/ButtonBack", {120.f, 120.f})();
         },
+        // The tutorial hand, the shop's first page and the settings' switches.
+        [] {
+            ScreenCanvas::PrepareImage("UIMain/Hand", {150.f, 150.f})();
+            ScreenCanvas::PrepareImage("UIMain/ToastBoard", {620.f, 170.f}, 60.f)();
+            ScreenCanvas::PrepareImage("Item/Coin10", {180.f, 180.f})();
+            for (const char* item : {"Item/Treasures", "Item/Health", "Item/Attack", "Item/Magnet", "Item/Bomb",
+                                     "Item/Shield", "Item/Freeze"})
+                ScreenCanvas::PrepareImage(item, {150.f, 150.f})();
+            ScreenCanvas::PrepareImage("UI/ButtonStart", {240.f, 140.f})();
+            ScreenCanvas::PrepareImage("UI/ButtonStart", {250.f, 130.f})();
+            for (const char* sw : {"UIMain/SwitchOn", "UIMain/SwitchOff"}) ScreenCanvas::PrepareImage(sw, {180.f, 90.f})();
+        },
         [] {
             ScreenCanvas::PrepareImage("UIMain/Showcase", {700.f, 330.f})();
             ScreenCanvas::PrepareImage("UIMain/PortraitSlot", {150.f, 150.f})();

@@ -15,14 +15,14 @@ void SettingController::Start() {
     SetSound();
 }
 
-void SettingController::SetSwitch(platform::Image* image, int value) const {
+void SettingController::SetSwitch(platform::Image* image, bool on) const {
     if (!image) return;
-    image->sprite = spriteOnOff[value != 0 ? 0 : 1];
+    image->sprite = spriteOnOff[on ? 0 : 1];
     image->SetNativeSize();
 }
 
-void SettingController::SetSound() { SetSwitch(imageBtnSound.get(), GameManager::key_sound); }
-void SettingController::SetMusic() { SetSwitch(imageBtnMusic.get(), GameManager::key_music); }
+void SettingController::SetSound() { SetSwitch(imageBtnSound.get(), GameManager::key_sound != 0); }
+void SettingController::SetMusic() { SetSwitch(imageBtnMusic.get(), GameManager::key_music != 0); }
 
 void SettingController::SetMusicSound() {
     SetMusic();

@@ -56,10 +56,11 @@ public:
     void SetSound();
     void SetMusic();
     void SetMusicSound();
+    // A switch of any row (SettingRows::Switch) in its on or off look, at the look's native size.
+    void SetSwitch(platform::Image* image, bool on) const;
 
     void Start() override;
 
 private:
-    void SetSwitch(platform::Image* image, int value) const;
     int shownPage_ = 0;
 };

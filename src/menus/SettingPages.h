@@ -16,6 +16,9 @@
 // (a slider, a key binding), whose control the builder places at the row's right end
 // (anchor {1, 0.5}, within `kControlWidth`). Buttons made here are named after their handler, so
 // tests and scripts press them by name, and they call their action only while the panel lives.
+// A row that shows a value (a switch, a choice) is refreshed by its page: a component the builder
+// adds to the row can do it when it first becomes active and after each press
+// (SettingController::SetSwitch gives a switch its look).
 #include "platform/math/Vector2.h"
 
 #include <functional>
