@@ -336,7 +336,7 @@ struct HandPlace {
 constexpr HandPlace kHandPlaces[TutorialUIController::kPictures] = {
     {"UIText/TutorialMenu_Heroes", 150.f, {0.f, 100.f}, {300.f, 330.f}},
     {"UIText/TutorialMenu_Awaken", 0.f, {130.f, -70.f}, {-60.f, -330.f}},
-    {"UIText/TutorialMenu_Close", 0.f, {70.f, -70.f}, {330.f, -250.f}},
+    {"UIText/TutorialMenu_Close", 0.f, {70.f, -70.f}, {440.f, -10.f}},
     {"UIText/TutorialMenu_Battle", 150.f, {0.f, 100.f}, {200.f, 300.f}},
     {"UIText/TutorialMenu_Continue", 0.f, {210.f, -50.f}, {0.f, 250.f}},
     {"UIText/TutorialMenu_Start", 0.f, {210.f, -50.f}, {0.f, 250.f}},
