@@ -157,7 +157,7 @@ void SystemHeroController::SetImageSkill() {
 
 void SystemHeroController::SetInfoSkill() {
     const int skill = heroInfo ? std::clamp(heroInfo->lvlSkill, 1, kMaxSkill) : 1;
-    const bool canUpgrade = heroInfo && heroInfo->lvlSkill < kMaxSkill;
+    const bool canUpgrade = heroInfo && heroInfo->lvlSkill < kMaxSkill && NextSkillLevelAddsStrength();
     if (btnUpgradeSkill) btnUpgradeSkill->SetActive(canUpgrade);
     if (canUpgrade && textPriceUpgradeSkill)
         textPriceUpgradeSkill->SetText(fmt::format("{}", priceUpgradeSkill[static_cast<size_t>(skill - 1)]));
@@ -172,6 +172,14 @@ void SystemHeroController::SetInfoSkill() {
     }
 }
 
+bool SystemHeroController::NextSkillLevelAddsStrength() const {
+    if (!heroInfo || idHr < 0 || idHr >= GameManager::kHeroKinds) return false;
+    const int skill = std::clamp(heroInfo->lvlSkill, 1, kMaxSkill);
+    if (skill >= kMaxSkill) return false;
+    const auto& row = GameManager::dataSkill[static_cast<size_t>(idHr)];
+    return row[static_cast<size_t>(skill)] != row[static_cast<size_t>(skill - 1)];
+}
+
 void SystemHeroController::Toast(const std::string& text) {
     GameManager::ShowNotification(text, pointParent ? &pointParent->transform() : nullptr);
 }
@@ -182,7 +190,7 @@ void SystemHeroController::OnclickUpgradeSkillHero() {
         Toast(platform::Localization::Get("Notification/Notifice_UnlockHeroes"));
         return;
     }
-    if (heroInfo->lvlSkill >= kMaxSkill) return;  // the button is hidden then
+    if (heroInfo->lvlSkill >= kMaxSkill || !NextSkillLevelAddsStrength()) return;  // the button is hidden then
     if (heroInfo->lvlSkill * 10 >= heroInfo->level) {
         Toast(platform::Localization::Format("Notification/Notifice_AskLevelHero", heroInfo->lvlSkill * 10));
         return;

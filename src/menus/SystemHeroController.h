@@ -106,6 +106,9 @@ private:
     void SelectHero(int idHero);
     bool Unlocked() const;
     void Toast(const std::string& text);
+    // A skill level is sold only when it makes the skill stronger: a skill whose strength is the
+    // same at every level (Hawk's, which doubles his attack) has nothing to buy.
+    bool NextSkillLevelAddsStrength() const;
     void SetSkeleton();
     void LayoutSlots();
     void SlideOut(bool tutorial);

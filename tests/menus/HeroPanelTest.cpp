@@ -15,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SkeletonGraphic.h"
 
+#include <algorithm>
+
 using namespace menu_test;
 
 namespace {
@@ -132,6 +134,23 @@ TEST_F(HeroPanel, TheSkillNeedsALevelAboveTenTimesItsLevelThenCoins) {
         }
         EXPECT_EQ(panel->btnUpgradeSkill->activeSelf(), Hero(2).lvlSkill < 5);
     }
+}
+
+TEST_F(HeroPanel, ASkillThatIsTheSameAtEveryLevelIsNotSold) {
+    const int hawk = 4;
+    const auto& row = GameManager::dataSkill[hawk];
+    ASSERT_TRUE(std::all_of(row.begin(), row.end(), [&](int v) { return v == row[0]; }));
+    GameManager::unlockHero[hawk] = 1;
+    Hero(hawk).level = 50;
+    Hero(hawk).lvlSkill = 1;
+    GameManager::totalCoin = 100000;
+    SystemHeroController* panel = OpenHeroes();
+    panel->OnclickHero(hawk);
+    harness->Step();
+    EXPECT_FALSE(panel->btnUpgradeSkill->activeSelf());
+    panel->OnclickUpgradeSkillHero();
+    EXPECT_EQ(Hero(hawk).lvlSkill, 1);
+    EXPECT_EQ(GameManager::totalCoin, 100000);
 }
 
 TEST_F(HeroPanel, AwakeningCostsCoinsOnlyChangesTheSkinAtOnceAndStopsAtThree) {
