@@ -55,6 +55,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/util/Log.h"
 
@@ -373,12 +374,35 @@ void ExpectToast(GameObject& root, const std::string& path) {
     EXPECT_TRUE(toast->Board && toast->textNotifice) << path;
 }
 
-// A stage screen: its component, a title and a way on.
+// The stage's result and pause screens: every configured reference and their buttons. The win
+// screen settles a win when it starts: the state goes back to a fresh one for the templates after it.
 void ExpectStageScreen(GameObject& root, const std::string& path) {
-    bool carries = root.GetComponent<SystemWin>() || root.GetComponent<SystemLose>() || root.GetComponent<SystemPause>();
-    EXPECT_TRUE(carries) << path;
-    EXPECT_NE(root.GetComponentInChildren<platform::Button>(), nullptr) << path;
-    EXPECT_NE(root.GetComponentInChildren<platform::Text>(), nullptr) << path;
+    struct FreshAfter {
+        ~FreshAfter() { GameManager::ResetToDefaults(); }
+    } fresh;
+    auto button = [&](const char* name) { EXPECT_NE(root.transform().Find(name), nullptr) << path << ": " << name; };
+    if (path == SystemWin::kTemplate) {
+        auto* win = On<SystemWin>(root);
+        ASSERT_NE(win, nullptr) << path;
+        EXPECT_TRUE(win->Light && win->btnNext && win->btnBack && win->newHero && win->skeletonNewHero &&
+                    win->textNewHero && win->textBonusCoin && win->textBonusExp && win->textCountEnemies)
+            << path << ": a configured reference is missing";
+        EXPECT_EQ(win->StarsAll.size(), size_t(win->stars));
+        button("OnclickNext");
+        button("OnclickBack");
+    } else if (path == SystemLose::kTemplate) {
+        auto* lose = On<SystemLose>(root);
+        ASSERT_NE(lose, nullptr) << path;
+        EXPECT_EQ(lose->currency.get(), On<CurrencyManager>(root)) << path;
+        EXPECT_TRUE(lose->textCoin && lose->textGemReplay && lose->textEnemiesDeath && lose->textTopEnemiesDeath &&
+                    lose->textTopCoin && lose->textGem)
+            << path << ": a configured reference is missing";
+        for (const char* name : {"OnclickReplay", "OnclickBack", "OnclickSupport", "OnclickHero"}) button(name);
+    } else {
+        ASSERT_NE(On<SystemPause>(root), nullptr) << path;
+        button("Board/OnclickContinue");
+        button("Board/OnclickBack");
+    }
 }
 
 struct Rule {
@@ -414,6 +438,7 @@ TEST(Templates, EveryRegisteredTemplateBuildsCompleteWithItsArtAndLogsNoError) {
     CSVReader reader;
     ASSERT_TRUE(reader.LoadDataGame());
     LoadDataStartGame::BuildRecordLists();
+    PlayerPrefs::UseMemory();  // the win screen saves
 
     std::vector<std::string> paths = Resources::Paths();
     int heroes = 0;
@@ -443,5 +468,6 @@ TEST(Templates, EveryRegisteredTemplateBuildsCompleteWithItsArtAndLogsNoError) {
     }
     DataController::Clear();
     GameManager::ResetToDefaults();
+    PlayerPrefs::Close();
     Log::SetQuiet(false);
 }

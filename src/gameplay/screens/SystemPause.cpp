@@ -1,8 +1,37 @@
 #include "gameplay/screens/SystemPause.h"
 
+#include "core/GameManager.h"
 #include "gameplay/hud/UIGamePlay.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "services/AudioController.h"
 
 void SystemPause::OnclickContinue() {
-    if (_UIGamePlay) _UIGamePlay->Continue();  // closes this screen
-    else platform::Destroy(&gameObject());
+    if (leaving_) return;
+    if (_UIGamePlay) _UIGamePlay->Continue();
+    platform::Destroy(&gameObject());
+}
+
+void SystemPause::OnclickBack() {
+    if (leaving_) return;
+    if (AudioController::HasInstance()) AudioController::Instance()->SoundButtonAll();
+    ResetParam();
+    BackMain();
+}
+
+void SystemPause::ResetParam() {
+    coinStage = GameManager::coinStage;
+    GameManager::idBuffGamePlay.fill(0);
+    GameManager::coinStage = 0;
+    GameManager::killStage = 0;
+    GameManager::listHeroBattle.clear();
+    GameManager::stage = 0;
+    GameManager::totalReplay = 0;
+    GameManager::totalCoin += coinStage;
+}
+
+void SystemPause::BackMain() {
+    leaving_ = true;
+    GameManager::indexLoading = 0;
+    platform::SceneManager::LoadScene("Loading");
 }

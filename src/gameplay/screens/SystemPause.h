@@ -1,14 +1,26 @@
 #pragma once
-// The pause screen (template "UIGamePlay/systemPause"), for now a plain panel: a title and a
-// continue button that resumes the stage through the HUD.
+// The pause screen "UIGamePlay/systemPause", opened by the HUD over a halted stage. Continue hands
+// the stage back to the HUD (UIGamePlay::Continue) and closes the screen; back abandons the run:
+// its coins are banked, its other fields cleared, no record is updated, and the menu opens.
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 class UIGamePlay;
 
 class SystemPause : public platform::Component {
 public:
+    static constexpr const char* kTemplate = "UIGamePlay/systemPause";
+
+    int coinStage = 0;                      // the run's coins, banked when it is abandoned
     platform::Ref<UIGamePlay> _UIGamePlay;  // set by the HUD
 
     void OnclickContinue();
+    void OnclickBack();
+    // Ends the run without a record: the coins go to the player's purse.
+    void ResetParam();
+
+private:
+    void BackMain();
+
+    bool leaving_ = false;  // back was pressed: nothing more happens here
 };
