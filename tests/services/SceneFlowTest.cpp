@@ -31,7 +31,7 @@ TEST_F(SceneFlow, EverySceneChangePassesTheLoadingSceneWhichSavesAndClicks) {
     };
     const Step steps[] = {
         {"OnclickStart", "Tutorial", true, 1},
-        {"OnclickBack", "Main", false, 2},
+        {"OnclickBack", "Main", false, 3},  // the pause screen's back gives a click of its own
         {"OnclickBattle", "GamePlay", true, 1},
     };
     OpenTitle();
@@ -44,7 +44,15 @@ TEST_F(SceneFlow, EverySceneChangePassesTheLoadingSceneWhichSavesAndClicks) {
             // The battle button is in the pre-battle window (behind the leader pick on a new run).
             ASSERT_TRUE(Click("OnclickFight"));
             harness->Step(2);
-            if (platform::GameObject::Find("OnclickContinue")) ASSERT_TRUE(Click("OnclickContinue"));
+            if (platform::GameObject::Find("OnclickContinue")) {
+                ASSERT_TRUE(Click("OnclickContinue"));
+            }
+            harness->Step();
+        }
+        if (std::string(s.press) == "OnclickBack") {
+            // The way out of the tutorial stage is its pause screen's back.
+            harness->Step(30);
+            ASSERT_TRUE(Click("OnclickPause"));
             harness->Step();
         }
         size_t clicksBefore = Clicks();
@@ -65,9 +73,14 @@ TEST_F(SceneFlow, LeavingTheTutorialStageCountsItAsDoneSoTheNextStageSteers) {
     ASSERT_TRUE(Click("OnclickStart"));
     ASSERT_TRUE(StepUntilScene("Tutorial"));
     GameManager::coinStage = 40;  // earned in the tutorial: does not count for the run
-    ASSERT_TRUE(Click("OnclickCloseTut"));
-    ASSERT_TRUE(StepUntilScene("GamePlay"));
+    harness->Step(30);
+    ASSERT_TRUE(Click("OnclickPause"));
+    harness->Step();
+    ASSERT_TRUE(Click("OnclickBack"));
+    ASSERT_TRUE(StepUntilScene("Main"));
     EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialMenuHeroes);
     EXPECT_EQ(GameManager::coinStage, 0);
+    EXPECT_EQ(GameManager::totalCoin, 3000) << "nothing of the tutorial is banked";
+    EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2})) << "the first play's heroes stay for stage 0";
     EXPECT_EQ(PlayerPrefs::GetInt("tutorial"), GameManager::kTutorialMenuHeroes);
 }

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/HeroInfo.h"
 #include "core/SaveGameController.h"
+#include "gameplay/screens/TutorialController.h"
 #include "menus/CurrencyManager.h"
 #include "platform/i18n/Localization.h"
 #include "platform/scene/SceneManager.h"
@@ -38,6 +39,14 @@ void SystemLose::InitParam(int countEnemiesDie, platform::Transform* parent, std
     countEnemiesDeath = countEnemiesDie;
     pointParent = parent ? &parent->gameObject() : nullptr;
     listHeroStart = std::move(heroesAtStart);
+    if (TutorialController::InTutorial()) {
+        // No run to end yet: the tutorial stage is played again for nothing, or left as done.
+        inTutorial_ = true;
+        SetText();
+        priceReplay = 0;
+        if (textGemReplay) textGemReplay->SetText("0");
+        return;
+    }
     GameManager::killStage += countEnemiesDie;
     SetText();
     SetParamWhenLose();
@@ -78,6 +87,7 @@ void SystemLose::SetParamWhenLose() {
 }
 
 void SystemLose::Start() {
+    if (inTutorial_) return;
     EventManager::TriggerEvent(Events::MissionSystem, kMissionLoseStage, 1);
     EventManager::TriggerEvent(Events::MissionSystem, kMissionPlayStage, 1);
     if (App::Ad) App::Ad->AfterLoss();
@@ -85,6 +95,12 @@ void SystemLose::Start() {
 
 void SystemLose::OnclickReplay() {
     if (leaving_ || !ended_) return;
+    if (inTutorial_) {
+        leaving_ = true;
+        GameManager::indexLoading = kTutorialScene;
+        platform::SceneManager::LoadScene("Loading");
+        return;
+    }
     if (!currency || !currency->checkGem(priceReplay)) {
         GameManager::ShowNotification(platform::Localization::Get("Notification/Notifice_DontHaveGem"),
                                       pointParent ? &pointParent->transform() : nullptr);
@@ -113,6 +129,7 @@ void SystemLose::OnclickHero() { BackMain(kMenuHeroes); }
 void SystemLose::BackMain(int indexMain) {
     if (leaving_) return;
     leaving_ = true;
+    if (inTutorial_) TutorialController::CountAsDone();
     GameManager::indexMain = indexMain;
     GameManager::indexLoading = 0;
     platform::SceneManager::LoadScene("Loading");

@@ -7,6 +7,9 @@
 // a replay bought with gems (1, then 2, 4, 6 … in one run) restores it: the stage lost is played
 // again with the run's coins, heroes and boosts of its start and the kills of the stages before it;
 // that too is saved at once. Without enough gems the run stays ended.
+//
+// A loss in the first-play tutorial ends no run (there is none yet): replay plays the tutorial
+// again for nothing, the other buttons leave it counted as done (TutorialController::CountAsDone).
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -28,6 +31,7 @@ public:
     static constexpr int kMenuStageWindow = 1;
     static constexpr int kMenuHeroes = 2;
     static constexpr int kMenuShop = 3;
+    static constexpr int kTutorialScene = 2;  // indexLoading of the tutorial stage
 
     int countEnemiesDeath = 0;  // kills of the lost stage
     // The run as it was when it ended, for a replay.
@@ -72,6 +76,7 @@ private:
     void BackMain(int indexMain);
     void SetTextGem();
 
-    bool ended_ = false;    // InitParam has ended the run
+    bool ended_ = false;    // InitParam has ended the run (or, in the tutorial, been called)
+    bool inTutorial_ = false;
     bool leaving_ = false;  // a button has chosen the way out: the others do nothing more
 };

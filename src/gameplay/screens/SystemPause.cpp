@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "gameplay/hud/UIGamePlay.h"
+#include "gameplay/screens/TutorialController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "services/AudioController.h"
@@ -15,7 +16,12 @@ void SystemPause::OnclickContinue() {
 void SystemPause::OnclickBack() {
     if (leaving_) return;
     if (AudioController::HasInstance()) AudioController::Instance()->SoundButtonAll();
-    ResetParam();
+    // Leaving the tutorial stage ends no run (there is none yet): it counts the tutorial as done,
+    // or every later stage would take no steering.
+    if (TutorialController::InTutorial())
+        TutorialController::CountAsDone();
+    else
+        ResetParam();
     BackMain();
 }
 

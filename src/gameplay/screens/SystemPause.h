@@ -1,7 +1,8 @@
 #pragma once
 // The pause screen "UIGamePlay/systemPause", opened by the HUD over a halted stage. Continue hands
 // the stage back to the HUD (UIGamePlay::Continue) and closes the screen; back abandons the run:
-// its coins are banked, its other fields cleared, no record is updated, and the menu opens.
+// its coins are banked, its other fields cleared, no record is updated, and the menu opens. In the
+// first-play tutorial, back leaves it counted as done instead (see TutorialController::CountAsDone).
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 

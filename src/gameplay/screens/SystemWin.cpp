@@ -107,7 +107,7 @@ void SystemWin::CheckNewHero(int idHr) {
 
 void SystemWin::SetSkeleton(int idHr) {
     if (newHero) newHero->SetActive(true);
-    if (textNewHero) textNewHero->SetText(platform::Localization::Get(fmt::format("Heroes/Name_Hero_{}", idHr)));
+    if (textNewHero) textNewHero->SetText(platform::Localization::Get("Heroes/Name_Hero_" + std::to_string(idHr)));
     if (!skeletonNewHero) return;
     skeletonNewHero->gameObject().SetActive(true);
     skeletonNewHero->SetSkeletonData(fmt::format("SkeletonHero/{}", idHr));

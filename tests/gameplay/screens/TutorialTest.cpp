@@ -1,0 +1,207 @@
+// The first-play tutorial in the real scene "Tutorial", headless: the strict chain of panels with
+// the chain standing while each shows, which swipes turn the chain and which do nothing, the
+// training dummy's death ending the walk one second later whatever step it is at, and the finish
+// leading into the first real stage with nothing of the tutorial counted for the run.
+#include "ScreensFixture.h"
+
+#include "core/EventManager.h"
+#include "gameplay/enemies/EnemiesController.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/screens/TutorialController.h"
+#include "platform/input/Gestures.h"
+#include "platform/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace screens_test;
+using platform::Vector2;
+
+namespace {
+
+class TutorialTest : public game_start::GameStartTest {
+protected:
+    void SetUp() override {
+        GameStartTest::SetUp();
+        EventManager::RemoveAllListeners();
+        ASSERT_TRUE(LoadDataStartGame::PrepareWithoutStartupScene());
+        GameManager::tutorial = GameManager::kTutorialNotPlayed;
+        GameManager::listHeroBattle = {1, 2};
+        ASSERT_TRUE(harness->LoadScene("Tutorial"));
+        harness->Step();
+        ASSERT_NE(Tut(), nullptr);
+    }
+    void TearDown() override {
+        EventManager::RemoveAllListeners();
+        GameStartTest::TearDown();
+    }
+
+    static TutorialController* Tut() { return platform::Engine::Current().FindObjectOfType<TutorialController>(); }
+    static SwipeHeroes* Chain() { return platform::Engine::Current().FindObjectOfType<SwipeHeroes>(); }
+    static Vector2 Heading() { return Chain()->dir; }
+    static bool Shown(const platform::Ref<platform::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+    // The one panel showing now ("" for none).
+    static std::string ShownPanel() {
+        TutorialController* t = Tut();
+        std::string shown;
+        for (const auto* panel : {&t->tutorialShow, &t->tutorialWall, &t->tutorialRight, &t->tutorialUp,
+                                  &t->tutorialAttackEnemies, &t->tutorialFinish})
+            if (Shown(*panel)) shown += (shown.empty() ? "" : "+") + (*panel)->name;
+        return shown;
+    }
+    void StepUntilPanel(const std::string& name) {
+        ASSERT_TRUE(harness->StepUntil([&] { return ShownPanel() == name; }, 60 * 10))
+            << "watchdog: '" << name << "' never came; showing '" << ShownPanel() << "'";
+    }
+    void Swipe(const char* direction) {
+        platform::Gestures::QueueSwipe(direction);
+        harness->Step(4);
+    }
+    // Up to the "right" panel, which has just appeared.
+    void WalkToTheRightPanel() {
+        StepUntilPanel("tutorialShow");
+        ASSERT_TRUE(Click("OnclickCloseTutorialShow"));
+        StepUntilPanel("tutorialWall");
+        ASSERT_TRUE(Click("OnclickCloseTutorialWall"));
+        StepUntilPanel("tutorialRight");
+    }
+};
+
+TEST_F(TutorialTest, TheChainStandsWhileAPanelShowsAndMarchesBetweenThem) {
+    StepUntilPanel("tutorialShow");
+    EXPECT_EQ(GameManager::speed, 0.f);
+    harness->StepSeconds(2.f);
+    EXPECT_EQ(ShownPanel(), "tutorialShow") << "a button panel waits for its button";
+    ASSERT_TRUE(Click("OnclickCloseTutorialShow"));
+    harness->Step();
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_EQ(GameManager::speed, 4.f);
+    StepUntilPanel("tutorialWall");
+    EXPECT_EQ(GameManager::speed, 0.f);
+}
+
+TEST_F(TutorialTest, OnTheRightPanelOnlyARightSwipeAfterHalfASecondTurnsTheChain) {
+    WalkToTheRightPanel();
+    struct Case {
+        const char* swipe;
+        bool turns;
+    };
+    // In order: too early, then the wrong ways, then the one asked for.
+    Swipe("Right");
+    EXPECT_EQ(ShownPanel(), "tutorialRight") << "a swipe in the first half second does nothing";
+    EXPECT_EQ(Heading(), Vector2::down());
+    harness->StepSeconds(TutorialController::kConditionDelay);
+    for (const Case c : {Case{"Up", false}, Case{"Down", false}, Case{"Left", false}, Case{"UpRight", false},
+                         Case{"Right", true}}) {
+        SCOPED_TRACE(c.swipe);
+        Swipe(c.swipe);
+        EXPECT_EQ(ShownPanel(), c.turns ? "" : "tutorialRight");
+        EXPECT_EQ(Heading(), c.turns ? Vector2::right() : Vector2::down());
+    }
+    EXPECT_EQ(GameManager::speed, 4.f);
+    EXPECT_EQ(Tut()->strDirCondition, Direction::None);
+    Swipe("Up");
+    EXPECT_EQ(Heading(), Vector2::right()) << "between panels no swipe steers";
+}
+
+TEST_F(TutorialTest, ASwipeDownNeverCountsWhateverThePanel) {
+    WalkToTheRightPanel();
+    harness->StepSeconds(TutorialController::kConditionDelay);
+    Tut()->strDirCondition = Direction::Down;  // even were a panel to ask for it
+    Swipe("Down");
+    EXPECT_EQ(ShownPanel(), "tutorialRight");
+    EXPECT_EQ(Heading(), Vector2::down());
+}
+
+TEST_F(TutorialTest, TheWholeWalkIntoTheFirstRealStage) {
+    GameManager::coinStage = 30;  // nothing of the tutorial counts for the run
+    GameManager::killStage = 4;
+    WalkToTheRightPanel();
+    harness->StepSeconds(TutorialController::kConditionDelay);
+    Swipe("Right");
+    StepUntilPanel("tutorialUp");
+    harness->StepSeconds(TutorialController::kConditionDelay);
+    Swipe("Up");
+    EXPECT_EQ(Heading(), Vector2::up());
+    StepUntilPanel("tutorialAttackEnemies");
+    ASSERT_TRUE(Click("OnclickCloseTutorialAttackEnemies"));
+    // The heroes find the dummy on their own; its death ends the walk a second later.
+    ASSERT_TRUE(harness->StepUntil([] { return GameManager::AllEnemies.empty(); }, 60 * 10))
+        << "the chain never killed the training dummy";
+    harness->StepSeconds(0.9f);
+    EXPECT_EQ(ShownPanel(), "");
+    StepUntilPanel("tutorialFinish");
+    EXPECT_EQ(GameManager::speed, 0.f);
+    EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialMenuHeroes);
+    EXPECT_EQ(GameManager::killStage, 0);
+    EXPECT_EQ(GameManager::coinStage, 0);
+    EXPECT_EQ(GameManager::indexMain, 1);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("tutorial"), GameManager::kTutorialMenuHeroes) << "saved at once";
+    harness->StepSeconds(3.f);
+    EXPECT_EQ(Chain()->Count(), 3) << "the chain stands by the finish panel: nobody runs into a wall";
+    ASSERT_TRUE(Click("OnclickCloseTut"));
+    ASSERT_TRUE(StepUntilScene("GamePlay"));
+    EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TutorialTest, AKillAtAnyStepEndsTheWalkOneSecondLaterAndDropsTheStepsStillToCome) {
+    struct Case {
+        const char* panel;  // the step the kill comes at
+    };
+    for (const Case c : {Case{"tutorialWall"}, Case{"tutorialAttackEnemies"}, Case{""}}) {
+        SCOPED_TRACE(c.panel);
+        GameManager::tutorial = GameManager::kTutorialNotPlayed;
+        ASSERT_TRUE(harness->LoadScene("Tutorial"));
+        harness->Step();
+        StepUntilPanel("tutorialShow");
+        ASSERT_TRUE(Click("OnclickCloseTutorialShow"));
+        StepUntilPanel("tutorialWall");
+        if (std::string(c.panel) != "tutorialWall") {
+            ASSERT_TRUE(Click("OnclickCloseTutorialWall"));
+            StepUntilPanel("tutorialRight");
+            harness->StepSeconds(TutorialController::kConditionDelay);
+            Swipe("Right");
+            StepUntilPanel("tutorialUp");
+            harness->StepSeconds(TutorialController::kConditionDelay);
+            Swipe("Up");
+            if (*c.panel == '\0') harness->StepSeconds(0.3f);  // on the way to the attack panel
+            else StepUntilPanel(c.panel);
+        }
+        ASSERT_FALSE(GameManager::AllEnemies.empty());
+        EventManager::TriggerEvent(Events::EnemiesKiller, GameManager::AllEnemies.front().get());
+        harness->StepSeconds(0.9f);
+        EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialNotPlayed);
+        harness->StepSeconds(0.2f);
+        EXPECT_EQ(ShownPanel(), "tutorialFinish");
+        EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialMenuHeroes);
+        harness->StepSeconds(3.f);
+        EXPECT_EQ(ShownPanel(), "tutorialFinish") << "no step of the walk comes after its end";
+        EXPECT_EQ(GameManager::speed, 0.f);
+    }
+}
+
+TEST_F(TutorialTest, ALossInTheTutorialEndsNoRunItsReplayIsFreeAndLeavingCountsItDone) {
+    struct Case {
+        const char* button;
+        const char* opens;
+        int tutorialAfter;
+    };
+    for (const Case c : {Case{"OnclickReplay", "Tutorial", GameManager::kTutorialNotPlayed},
+                         Case{"OnclickBack", "Main", GameManager::kTutorialMenuHeroes}}) {
+        SCOPED_TRACE(c.button);
+        GameManager::tutorial = GameManager::kTutorialNotPlayed;
+        GameManager::totalGem = 0;
+        ASSERT_TRUE(harness->LoadScene("Tutorial"));
+        harness->Step();
+        Chain()->Lose();
+        ASSERT_TRUE(harness->StepUntil([] { return platform::GameObject::Find("OnclickReplay") != nullptr; }, 120));
+        EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2})) << "no run ended";
+        EXPECT_EQ(GameManager::totalCoin, 3000);
+        ASSERT_TRUE(Click(c.button));
+        ASSERT_TRUE(StepUntilScene(c.opens));
+        EXPECT_EQ(GameManager::tutorial, c.tutorialAfter);
+        EXPECT_EQ(GameManager::totalGem, 0) << "the tutorial's replay costs nothing";
+        EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2}));
+    }
+}
+
+}  // namespace
