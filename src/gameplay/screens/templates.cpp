@@ -117,13 +117,14 @@ void BuildSystemWin(GameObject& root) {
     win->textBonusExp = ResultRow(f, "textBonusExp", "UIGamePlay/IconExp", "UIText/Exp", {0.f, -125.f}, 800.f);
 
     // The hero this win unlocked, standing in its showcase; hidden unless there is one.
-    platform::Image* showcase = Picture(r, "newHero", "UIMain/Showcase", {0.f, -395.f}, {640.f, 300.f});
+    platform::Image* showcase = Picture(r, "newHero", "UIGamePlay/NewHeroCard", {0.f, -395.f}, {640.f, 300.f});
     win->newHero = &showcase->gameObject();
     Transform& s = showcase->transform();
-    platform::Text* title = Label(s, "Title", "UIText/NewHero", {150.f, 60.f}, {330.f, 90.f}, 56.f);
+    platform::Text* title = Label(s, "Title", "UIText/NewHero", {135.f, 55.f}, {350.f, 80.f}, 44.f);
     title->color = platform::Color::Hex(0xffe066);
-    win->textNewHero = Label(s, "textNewHero", "", {150.f, -40.f}, {330.f, 90.f}, 60.f, false);
-    GameObject* hero = ui::MakeRect(s, "skeletonNewHero", {-150.f, 0.f}, {260.f, 270.f});
+    title->wrap = false;
+    win->textNewHero = Label(s, "textNewHero", "", {130.f, -40.f}, {330.f, 90.f}, 62.f, false);
+    GameObject* hero = ui::MakeRect(s, "skeletonNewHero", {-130.f, 12.f}, {250.f, 240.f});
     auto* skeleton = hero->AddComponent<platform::SkeletonGraphic>();
     skeleton->raycastTarget = false;
     win->skeletonNewHero = skeleton;
