@@ -41,8 +41,8 @@ using platform::Transform;
 using platform::Vector2;
 
 constexpr const char* kSceneName = "Tutorial";
-constexpr float kBoardY = 330.f;
-constexpr Vector2 kBoard{940.f, 560.f};
+constexpr float kBoardY = 300.f;
+constexpr Vector2 kBoard{940.f, 640.f};
 constexpr Vector2 kOkButton{380.f, 150.f};
 constexpr Vector2 kHandSize{150.f, 150.f};
 
@@ -89,7 +89,7 @@ GameObject* ButtonPanel(Transform& layer, TutorialController& tut, const std::st
     GameObject* panel = Panel(layer, name, 0.35f);
     platform::Image* board = Board(panel->transform(), kBoard, true);
     Transform& b = board->transform();
-    Words(b, term, {0.f, textY}, {820.f, 220.f});
+    Words(b, term, {0.f, textY}, {840.f, 200.f});
     platform::Button* ok = ui::MakeButton(b, buttonName, "UI/ButtonStart", {0.f, -kBoard.y * 0.5f + 30.f}, kOkButton,
                                           tut, close, buttonTerm, 62.f);
     Hand(ok->transform(), TutorialHand::kPulse, {140.f, -70.f});
@@ -99,17 +99,18 @@ GameObject* ButtonPanel(Transform& layer, TutorialController& tut, const std::st
 // A panel that asks for a swipe: words and a track with the hand sliding along it.
 GameObject* SwipePanel(Transform& layer, const std::string& name, const std::string& term, bool up) {
     GameObject* panel = Panel(layer, name, 0.f);
-    const Vector2 size{kBoard.x, up ? 640.f : kBoard.y};
-    platform::Image* board = Board(panel->transform(), size, false);
+    platform::Image* board = Board(panel->transform(), kBoard, false);
     Transform& b = board->transform();
-    Words(b, term, {0.f, size.y * 0.5f - 150.f}, {820.f, 120.f});
+    Words(b, term, {0.f, kBoard.y * 0.5f - 130.f}, {840.f, 120.f});
+    // The hand's fingertip is at its picture's upper left: the picture sits below and right of
+    // the track so that the tip runs along it.
     if (up) {
-        platform::Image* track = Picture(b, "Track", "UIGamePlay/SwipeTrack", {0.f, -60.f}, {360.f, 84.f});
+        platform::Image* track = Picture(b, "Track", "UIGamePlay/SwipeTrack", {0.f, -60.f}, {400.f, 110.f});
         track->transform().SetLocalRotation(90.f);
-        Hand(b, TutorialHand::kSlideUp, {60.f, -220.f});
+        Hand(b, TutorialHand::kSlideUp, {45.f, -230.f});
     } else {
-        Picture(b, "Track", "UIGamePlay/SwipeTrack", {0.f, -40.f}, {620.f, 143.f});
-        Hand(b, TutorialHand::kSlideSideways, {-180.f, -120.f});
+        Picture(b, "Track", "UIGamePlay/SwipeTrack", {0.f, -20.f}, {640.f, 148.f});
+        Hand(b, TutorialHand::kSlideSideways, {-180.f, -70.f});
     }
     return panel;
 }
@@ -128,18 +129,18 @@ GameObject* Skeleton(Transform& parent, const std::string& name, const std::stri
 void BuildPanels(Transform& layer, TutorialController& tut) {
     // Show: the chain of the first play marching, and what it is.
     GameObject* show = ButtonPanel(layer, tut, "tutorialShow", "UIText/Tutorial_Show", "OnclickCloseTutorialShow",
-                                   &TutorialController::OnclickCloseTutorialShow, "UIText/Ok", 110.f);
+                                   &TutorialController::OnclickCloseTutorialShow, "UIText/Ok", 160.f);
     Transform& showBoard = *show->transform().Find("Board");
     std::vector<int> chain{GameManager::idHeroLeader};
     chain.insert(chain.end(), GameManager::listHeroBattle.begin(), GameManager::listHeroBattle.end());
     for (size_t i = 0; i < chain.size() && i < 3; ++i)
         Skeleton(showBoard, fmt::format("Hero{}", i), fmt::format("SkeletonHero/{}", chain[i]), "move_B",
-                 {200.f - 170.f * static_cast<float>(i), -50.f}, {170.f, 180.f});
+                 {-200.f + 200.f * static_cast<float>(i), -40.f}, {180.f, 190.f});
     tut.tutorialShow = show;
 
     GameObject* wall = ButtonPanel(layer, tut, "tutorialWall", "UIText/Tutorial_Wall", "OnclickCloseTutorialWall",
-                                   &TutorialController::OnclickCloseTutorialWall, "UIText/Ok", 120.f);
-    Picture(*wall->transform().Find("Board"), "Wall", "UIGamePlay/TutorialWall", {0.f, -60.f}, {280.f, 175.f});
+                                   &TutorialController::OnclickCloseTutorialWall, "UIText/Ok", 160.f);
+    Picture(*wall->transform().Find("Board"), "Wall", "UIGamePlay/TutorialWall", {0.f, -40.f}, {300.f, 188.f});
     tut.tutorialWall = wall;
 
     tut.tutorialRight = SwipePanel(layer, "tutorialRight", "UIText/Tutorial_Right", false);
@@ -147,17 +148,17 @@ void BuildPanels(Transform& layer, TutorialController& tut) {
 
     GameObject* attack = ButtonPanel(layer, tut, "tutorialAttackEnemies", "UIText/Tutorial_AttackEnemies",
                                      "OnclickCloseTutorialAttackEnemies",
-                                     &TutorialController::OnclickCloseTutorialAttackEnemies, "UIText/Ok", 120.f);
-    Skeleton(*attack->transform().Find("Board"), "Dummy", "SkeletonEnemy/Tutorial", "move_A", {0.f, -60.f},
-             {170.f, 170.f});
+                                     &TutorialController::OnclickCloseTutorialAttackEnemies, "UIText/Ok", 160.f);
+    Skeleton(*attack->transform().Find("Board"), "Dummy", "SkeletonEnemy/Tutorial", "move_A", {0.f, -40.f},
+             {190.f, 190.f});
     tut.tutorialAttackEnemies = attack;
 
     GameObject* finish = ButtonPanel(layer, tut, "tutorialFinish", "UIText/Tutorial_Finish", "OnclickCloseTut",
-                                     &TutorialController::OnclickCloseTut, "UIText/Battle", 110.f);
+                                     &TutorialController::OnclickCloseTut, "UIText/Battle", 160.f);
     Transform& finishBoard = *finish->transform().Find("Board");
     for (int i = 0; i < 3; ++i)
-        Picture(finishBoard, fmt::format("Star{}", i), "UIGamePlay/StarWin", {-160.f + 160.f * static_cast<float>(i), -40.f},
-                {130.f, 130.f});
+        Picture(finishBoard, fmt::format("Star{}", i), "UIGamePlay/StarWin", {-170.f + 170.f * static_cast<float>(i), -30.f},
+                {140.f, 140.f});
     finish->transform().Find("Board/OnclickCloseTut")->gameObject().AddComponent<platform::UiPulse>();
     tut.tutorialFinish = finish;
 }
@@ -186,7 +187,7 @@ const bool registered = [] {
     platform::SceneManager::RegisterPreparation(kSceneName, [] {
         std::vector<std::function<void()>> jobs = platform::SceneManager::PreparationJobs(GamePlayScene::kSceneName);
         jobs.push_back(ScreenCanvas::PrepareImage("UIMain/WindowFrame", kBoard, 90.f));
-        jobs.push_back(ScreenCanvas::PrepareImage("UIGamePlay/TutorialWall", {280.f, 175.f}));
+        jobs.push_back(ScreenCanvas::PrepareImage("UIGamePlay/TutorialWall", {300.f, 188.f}));
         return jobs;
     });
     return true;
