@@ -6,6 +6,7 @@
 #include "core/SaveGameController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Pause.h"
 #include "services/AudioController.h"
 
 namespace {
@@ -140,6 +141,7 @@ void TutorialController::OnclickCloseTutorialAttackEnemies() {
 // ---- swipes -----------------------------------------------------------------------------------------
 
 void TutorialController::On_SwipeEnd(const platform::Gesture& gesture) {
+    if (platform::Pause::AnyHeld()) return;  // a swipe over the pause screen steers nothing
     strDir = Directions::FromName(gesture.swipe);
     if (strDir == strDirOld || strDir != strDirCondition || strDir == Direction::None) return;
     if (swipeHeroes) swipeHeroes->MoveFollowDir(strDir);

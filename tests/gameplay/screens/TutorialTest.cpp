@@ -10,6 +10,7 @@
 #include "gameplay/screens/TutorialController.h"
 #include "platform/input/Gestures.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/time/Pause.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,10 @@ TEST_F(TutorialTest, OnTheRightPanelOnlyARightSwipeAfterHalfASecondTurnsTheChain
     EXPECT_EQ(ShownPanel(), "tutorialRight") << "a swipe in the first half second does nothing";
     EXPECT_EQ(Heading(), Vector2::down());
     harness->StepSeconds(TutorialController::kConditionDelay);
+    platform::Pause::Hold(platform::PauseReason::PauseScreen);
+    Swipe("Right");
+    EXPECT_EQ(ShownPanel(), "tutorialRight") << "a swipe over the pause screen does nothing";
+    platform::Pause::Release(platform::PauseReason::PauseScreen);
     for (const Case c : {Case{"Up", false}, Case{"Down", false}, Case{"Left", false}, Case{"UpRight", false},
                          Case{"Right", true}}) {
         SCOPED_TRACE(c.swipe);
