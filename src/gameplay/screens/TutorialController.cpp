@@ -41,6 +41,14 @@ void TutorialController::OnDisable() {
     EventManager::RemoveListener(Events::EnemiesKiller, this, &TutorialController::OnEnemyKilled);
 }
 
+// While a panel shows the chain stands, also after whatever set its speed meanwhile: the pause
+// screen's continue, the end of a web's slow.
+void TutorialController::Update() {
+    if (ended_ || Shown(tutorialShow) || Shown(tutorialWall) || Shown(tutorialRight) || Shown(tutorialUp) ||
+        Shown(tutorialAttackEnemies))
+        GameManager::speed = 0.f;
+}
+
 // ---- the chain of steps -----------------------------------------------------------------------------
 
 void TutorialController::Stop() { GameManager::speed = 0.f; }

@@ -86,6 +86,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void OnEnemyKilled(const EventParam& param);

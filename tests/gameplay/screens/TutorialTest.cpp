@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "gameplay/enemies/EnemiesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/hud/UIGamePlay.h"
 #include "gameplay/screens/TutorialController.h"
 #include "platform/input/Gestures.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -37,6 +38,7 @@ protected:
     }
 
     static TutorialController* Tut() { return platform::Engine::Current().FindObjectOfType<TutorialController>(); }
+    static UIGamePlay* Hud() { return platform::Engine::Current().FindObjectOfType<UIGamePlay>(); }
     static SwipeHeroes* Chain() { return platform::Engine::Current().FindObjectOfType<SwipeHeroes>(); }
     static Vector2 Heading() { return Chain()->dir; }
     static bool Shown(const platform::Ref<platform::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
@@ -78,6 +80,13 @@ TEST_F(TutorialTest, TheChainStandsWhileAPanelShowsAndMarchesBetweenThem) {
     EXPECT_EQ(GameManager::speed, 4.f);
     StepUntilPanel("tutorialWall");
     EXPECT_EQ(GameManager::speed, 0.f);
+    // A pause and its continue in between do not set the chain marching under the panel.
+    Hud()->OnclickPause();
+    harness->Step();
+    Hud()->Continue();
+    harness->Step();
+    EXPECT_EQ(GameManager::speed, 0.f);
+    EXPECT_EQ(ShownPanel(), "tutorialWall");
 }
 
 TEST_F(TutorialTest, OnTheRightPanelOnlyARightSwipeAfterHalfASecondTurnsTheChain) {
