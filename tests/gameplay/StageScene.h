@@ -13,6 +13,7 @@
 #include "gameplay/hud/UIGamePlay.h"
 #include "platform/app/Harness.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Pause.h"
 #include "platform/util/Log.h"
 
@@ -40,6 +41,7 @@ protected:
         platform::Log::ResetOnce();
         GameManager::ResetToDefaults();
         GameManager::tutorial = GameManager::kTutorialDone;
+        platform::PlayerPrefs::UseMemory();  // the stage's result screens save
         EventManager::RemoveAllListeners();
         DataController::Clear();
         CSVReader reader;
@@ -49,6 +51,7 @@ protected:
     }
     void TearDown() override {
         harness.reset();
+        platform::PlayerPrefs::Close();
         DataController::Clear();
         GameManager::ResetToDefaults();
         platform::Log::SetQuiet(false);

@@ -125,7 +125,7 @@ std::vector<std::function<void()>> PrepareStage() {
 }
 
 const bool registered = [] {
-    platform::SceneManager::Register(GamePlayScene::kSceneName, GamePlayScene::Build);
+    platform::SceneManager::Register(GamePlayScene::kSceneName, [] { GamePlayScene::Build(); });
     platform::SceneManager::RegisterPreparation(GamePlayScene::kSceneName, PrepareStage);
     return true;
 }();
@@ -138,17 +138,17 @@ std::string GamePlayScene::MapOfStage(int stage) {
 
 std::string GamePlayScene::ArrowButtonName(int idDir) { return fmt::format("OnclickArrowMove({})", idDir); }
 
-void GamePlayScene::PrepareData() {
+void GamePlayScene::PrepareData(bool forTutorial) {
     if (!LoadDataStartGame::PrepareWithoutStartupScene())
         platform::Log::Error("the stage opens without hero data (see the table error above); heroes have no stats");
     AudioController::Instance();
-    if (GameManager::tutorial == GameManager::kTutorialNotPlayed)
+    if (GameManager::tutorial == GameManager::kTutorialNotPlayed && !forTutorial)
         platform::Log::Warning("the first-play tutorial is not done (tutorial = 0): the chain takes no steering in "
                                "this stage; play the tutorial first");
 }
 
-void GamePlayScene::Build() {
-    PrepareData();
+void GamePlayScene::Build(bool forTutorial) {
+    PrepareData(forTutorial);
 
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";

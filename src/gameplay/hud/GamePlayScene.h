@@ -29,8 +29,9 @@ public:
     // the walls (StageView places it).
     static constexpr float kArrowButtonSize = 140.f;  // canvas units
 
-    // Builds the scene (the registered builder of "GamePlay").
-    static void Build();
+    // Builds the scene (the registered builder of "GamePlay"). The tutorial scene builds the same
+    // stage for the first play (`forTutorial`: no warning that the chain takes no steering).
+    static void Build(bool forTutorial = false);
     // The map background for a stage: "UIGamePlay/BgGP_" + its map's name.
     static std::string MapOfStage(int stage);
     // Names of the arrow buttons' objects, by direction index (0 up, 1 down, 2 right, 3 left).
@@ -39,7 +40,7 @@ public:
 private:
     // When the stage is opened directly (`--scene GamePlay`), the start-up scene has not run:
     // the tables, the stored progress and the records are prepared here the same way.
-    static void PrepareData();
+    static void PrepareData(bool forTutorial);
     static void BuildWalls(platform::Transform& parent);
     static void BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& view);
 };

@@ -3,33 +3,24 @@
 #include "core/GameManager.h"
 #include "gameplay/hud/GamePlayScene.h"
 #include "gameplay/hud/UIGamePlay.h"
-#include "gameplay/screens/SystemLose.h"
-#include "gameplay/screens/SystemWin.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 
 void ScreensShowcase::Start() {
     Invoke("Open", kDelay, [this] { Open(); });
 }
 
+// As the stage itself comes to them: the kill target reached (the screen opens at once rather
+// than after the coins' 5 s), the leader's death, the pause button.
 void ScreensShowcase::Open() {
     UIGamePlay* hud = GetComponent<UIGamePlay>();
-    if (!hud || !hud->pointMid) return;
-    platform::Transform* layer = &hud->pointMid->transform();
+    if (!hud) return;
     switch (shown) {
-        case Shown::Win: {
-            GameManager::speed = 0.f;
-            platform::GameObject* screen = platform::Resources::Instantiate(SystemWin::kTemplate, layer);
-            if (screen) screen->GetComponent<SystemWin>()->pointMid = hud->pointMid;
+        case Shown::Win: hud->ShowUIWin(); break;
+        case Shown::Lose:
+            hud->countEnemiesDeath = kLostStageKills;
+            hud->Lose();
             break;
-        }
-        case Shown::Lose: {
-            GameManager::speed = 0.f;
-            platform::GameObject* screen = platform::Resources::Instantiate(SystemLose::kTemplate, layer);
-            if (screen) screen->GetComponent<SystemLose>()->InitParam(23, layer, hud->listHeroStart);
-            break;
-        }
         case Shown::Pause: hud->OnclickPause(); break;
     }
 }

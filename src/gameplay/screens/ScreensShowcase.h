@@ -10,6 +10,7 @@ class ScreensShowcase : public platform::Component {
 public:
     enum class Shown { Win, Lose, Pause };
     static constexpr float kDelay = 0.6f;
+    static constexpr int kLostStageKills = 23;
 
     Shown shown = Shown::Win;
 

@@ -127,15 +127,17 @@ platform::Routine SystemWin::RunStarWin() {
     }
 }
 
+// The buttons take effect once the win is settled: a press in the screen's very first frame, before
+// its start, would otherwise leave for the next stage and then settle the win over it.
 void SystemWin::OnclickNext() {
-    if (leaving_) return;
+    if (leaving_ || !settled_) return;
     GameManager::indexMain = 1;
     GameManager::stage = std::min(crrStage + 1, GameManager::kLastStage);
     BackMain();
 }
 
 void SystemWin::OnclickBack() {
-    if (leaving_) return;
+    if (leaving_ || !settled_) return;
     BackMain();
 }
 

@@ -164,7 +164,7 @@ void BuildPanels(Transform& layer, TutorialController& tut) {
 }
 
 void BuildTutorial() {
-    GamePlayScene::Build();
+    GamePlayScene::Build(/*forTutorial=*/true);
     GameObject* stage = GameObject::Find(GamePlayScene::kSceneName);
     UIGamePlay* hud = stage ? stage->GetComponent<UIGamePlay>() : nullptr;
     SwipeHeroes* swipe = stage ? stage->GetComponent<SwipeHeroes>() : nullptr;

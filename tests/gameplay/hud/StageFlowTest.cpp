@@ -228,9 +228,9 @@ TEST_F(StageScene, AfterALossTheCounterReadsZeroAndTheLoseScreenFollowsWithTheSt
     StepSeconds(0.1f);
     ASSERT_EQ(Count("systemLose"), 1);
     auto* lose = GameObject::Find("systemLose")->GetComponent<SystemLose>();
-    EXPECT_EQ(lose->countEnemiesDie, 2);
+    EXPECT_EQ(lose->countEnemiesDeath, 2);
     EXPECT_EQ(lose->listHeroStart, (std::vector<int>{1, 2}));
-    EXPECT_EQ(lose->pointParent, &hud()->pointMid->transform());
+    EXPECT_EQ(lose->pointParent.get(), hud()->pointMid.get());
     hud()->Lose();
     StepSeconds(1.f);
     EXPECT_EQ(Count("systemLose"), 1) << "once";

@@ -96,6 +96,7 @@ TEST_F(ResultScenario, FirstPlayTutorialWinLossReplayAndAbandon) {
     const int coins = GameManager::coinStage;
     for (int kill = 0; kill < Hud()->maxEnemies; ++kill) Hud()->SetCountEnemiesDeath();  // as the drops count them
     StepUntilShowing("OnclickNext", 60 * 10);
+    harness->Step();  // the screen settles the win when it starts
     {
         Stored s = Store();
         EXPECT_EQ(s.stage, 1);

@@ -194,6 +194,19 @@ TEST_F(SystemWinTest, NextOpensTheStageWindowOfTheNextStageAndBackOpensTheMenu) 
     }
 }
 
+TEST_F(SystemWinTest, APressInTheScreensFirstFrameWaitsForTheWinToBeSettled) {
+    GameManager::stage = 4;
+    Create<SystemWin>(SystemWin::kTemplate);
+    ASSERT_TRUE(Click("OnclickNext"));  // the screen is up, its start has not run
+    harness->Step();
+    EXPECT_EQ(Scene(), kLayerScene);
+    EXPECT_EQ(GameManager::stage, 5) << "settled once, not advanced by the press and then again";
+    ASSERT_TRUE(Click("OnclickNext"));
+    harness->Step();
+    EXPECT_EQ(Scene(), "Loading");
+    EXPECT_EQ(GameManager::stage, 5);
+}
+
 TEST_F(SystemWinTest, AdvertsFollowTheWinCountAndThePromptComesWhenDue) {
     App::Init();
     harness->Step();
