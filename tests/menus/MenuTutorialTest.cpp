@@ -4,10 +4,12 @@
 #include "MenuFixture.h"
 
 #include "core/DataController.h"
+#include "gameplay/hud/UIGamePlay.h"
 #include "menus/SystemHeroController.h"
 #include "menus/TutorialUIController.h"
 #include "platform/input/Gestures.h"
 #include "platform/scene/Resources.h"
+#include "platform/storage/PlayerPrefs.h"
 
 using namespace menu_test;
 
@@ -100,6 +102,80 @@ TEST_F(MenuTutorial, TheWalkLeadsFromTheMenuToTheBattleOnlyThroughTapsWhereTheHa
         EXPECT_EQ(Hands(), 0);
         EXPECT_EQ(platform::PlayerPrefs::GetInt("tutorial"), GameManager::kTutorialDone) << "saved on the way";
     }
+}
+
+// A first start from a fresh data folder, as a new player meets it: the title, the tutorial stage
+// played through its panels (each closed by the button its hand points at, the turns by swipes),
+// stage 0 won, the win screen's next, then the menu's hand walk into the next battle. The stored
+// `tutorial` is checked where each part ends: what a start after a crash would read.
+TEST_F(MenuTutorial, AFirstStartIsGuidedFromTheTitleThroughTheTutorialStageAndAWinIntoTheNextBattle) {
+    game_start::FreshInstall();
+    auto stored = [] { return platform::PlayerPrefs::GetInt("tutorial", -1); };
+    auto showing = [](const char* name) {
+        platform::GameObject* o = Find(name);
+        return o && o->activeInHierarchy();
+    };
+    auto stepUntilShowing = [&](const char* name, int frames = 60 * 15) {
+        EXPECT_TRUE(harness->StepUntil([&] { return showing(name); }, frames)) << "'" << name << "' never showed";
+    };
+    auto swipe = [&](const char* direction) {
+        harness->StepSeconds(0.6f);  // a panel takes swipes half a second after it shows
+        platform::Gestures::QueueSwipe(direction);
+        harness->Step(4);
+    };
+
+    OpenTitle();
+    ASSERT_TRUE(Click("OnclickStart"));
+    ASSERT_TRUE(StepUntilScene("Tutorial"));
+    EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialNotPlayed);
+    stepUntilShowing("tutorialShow");
+    ASSERT_TRUE(Click("OnclickCloseTutorialShow"));
+    stepUntilShowing("tutorialWall");
+    ASSERT_TRUE(Click("OnclickCloseTutorialWall"));
+    stepUntilShowing("tutorialRight");
+    swipe("Right");
+    stepUntilShowing("tutorialUp");
+    swipe("Up");
+    stepUntilShowing("tutorialAttackEnemies");
+    ASSERT_TRUE(Click("OnclickCloseTutorialAttackEnemies"));
+    stepUntilShowing("tutorialFinish");
+    EXPECT_EQ(stored(), GameManager::kTutorialMenuHeroes);
+    ASSERT_TRUE(Click("OnclickCloseTut"));
+    ASSERT_TRUE(StepUntilScene("GamePlay"));
+    harness->Step(2);
+
+    auto* hud = platform::Engine::Current().FindObjectOfType<UIGamePlay>();
+    ASSERT_NE(hud, nullptr);
+    for (int kill = 0; kill < hud->maxEnemies; ++kill) hud->SetCountEnemiesDeath();  // as the drops count them
+    stepUntilShowing("OnclickNext", 60 * 10);
+    harness->Step();
+    ASSERT_TRUE(Click("OnclickNext"));
+    ASSERT_TRUE(StepUntilScene("Main"));
+    harness->Step(3);
+    EXPECT_EQ(stored(), GameManager::kTutorialMenuHeroes);
+    EXPECT_EQ(GameManager::stage, 1);
+
+    MainController* menu = Menu();
+    ASSERT_NE(WaitForHand(TutorialUIController::kHeroTab), nullptr);
+    TapOn(*menu->btnOn[MainController::kTabHero]);
+    auto* heroes = platform::Engine::Current().FindObjectOfType<SystemHeroController>();
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(WaitForHand(TutorialUIController::kAwaken), nullptr);
+    TapOn(*heroes->btnAwakeHero);
+    EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialMenuBattle);
+    ASSERT_NE(WaitForHand(TutorialUIController::kCloseHeroes), nullptr);
+    TapOn(*heroes->btnClose);
+    ASSERT_NE(WaitForHand(TutorialUIController::kFightTab), nullptr);
+    TapOn(*menu->btnOn[MainController::kTabFight]);
+    WindowStage* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(WaitForHand(TutorialUIController::kBattle), nullptr) << "the run goes on: no leader pick";
+    TapOn(*window->btnBattle);
+    EXPECT_EQ(GameManager::tutorial, GameManager::kTutorialDone);
+    ASSERT_TRUE(StepUntilScene("GamePlay"));
+    EXPECT_EQ(Hands(), 0);
+    EXPECT_EQ(stored(), GameManager::kTutorialDone);
+    EXPECT_EQ(GameManager::stage, 1) << "the battle is the run's next stage";
 }
 
 TEST_F(MenuTutorial, AHandNotSetUpIgnoresTaps) {
