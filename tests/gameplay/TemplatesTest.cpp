@@ -24,7 +24,8 @@
 #include "gameplay/heroes/HeroTaz.h"
 #include "gameplay/heroes/HeroYoi.h"
 #include "gameplay/heroes/HeroesController.h"
-#include "gameplay/heroes/HeroesTrigger.h"
+#include "gameplay/pickups/FoodDrop.h"
+#include "gameplay/pickups/HeroesTrigger.h"
 #include "gameplay/screens/SystemLose.h"
 #include "gameplay/screens/SystemPause.h"
 #include "gameplay/screens/SystemWin.h"
@@ -405,6 +406,27 @@ void ExpectStageScreen(GameObject& root, const std::string& path) {
     }
 }
 
+// A drop: the tag of its kind, a FoodDrop with its pictures, a trigger circle; coins on the layer
+// "Coin" and pulled by the magnet, nothing else.
+void ExpectDrop(GameObject& root, const std::string& path) {
+    auto* drop = On<FoodDrop>(root);
+    ASSERT_NE(drop, nullptr) << path;
+    const std::string kind = path.substr(path.find('/') + 1);
+    EXPECT_EQ(root.tag, kind) << path << ": the tag HeroesTrigger reads";
+    ASSERT_FALSE(drop->graphicDrop.empty()) << path;
+    for (const auto& g : drop->graphicDrop) EXPECT_TRUE(g) << path;
+    auto* circle = On<CircleCollider2D>(root);
+    ASSERT_NE(circle, nullptr) << path;
+    EXPECT_TRUE(circle->isTrigger);
+    const bool coin = StartsWith(kind, "Coin");
+    EXPECT_EQ(drop->isGold, coin) << path;
+    EXPECT_EQ(root.layer, LayerMask::NameToLayer(coin ? "Coin" : "Default")) << path;
+    if (kind == "HeroFood")
+        EXPECT_NE(drop->graphicDrop[0]->GetComponent<SkeletonAnimation>(), nullptr) << path;
+    else
+        EXPECT_NE(drop->graphicDrop[0]->GetComponent<SpriteRenderer>(), nullptr) << path;
+}
+
 struct Rule {
     std::string_view prefix;
     std::function<void(GameObject&, const std::string&)> check;
@@ -424,6 +446,7 @@ const std::vector<Rule>& Rules() {
         {"UIGamePlay/system", ExpectStageScreen},
         {"UIMain/", ExpectMenuPiece},
         {"NotificeToast", ExpectToast},
+        {"ItemDrop/", ExpectDrop},
     };
     return rules;
 }

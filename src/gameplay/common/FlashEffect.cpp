@@ -7,6 +7,14 @@ void FlashEffect::Start() {
     sprite_ = GetComponent<platform::SpriteRenderer>();
     baseScale_ = transform().localScale();
     transform().SetLocalScale(baseScale_ * startScale);
+    started_ = true;
+}
+
+void FlashEffect::Restart() {
+    age_ = 0.f;
+    if (!started_) return;  // not shown yet: it starts from the beginning anyway
+    transform().SetLocalScale(baseScale_ * startScale);
+    if (sprite_) sprite_->color.a = 1.f;
 }
 
 void FlashEffect::Update() {

@@ -14,9 +14,13 @@ public:
 
     void Start() override;
     void Update() override;
+    // Plays the effect again from its beginning (a coin twinkle renewed by the next coin), instead
+    // of a new object.
+    void Restart();
 
 private:
     platform::Ref<platform::SpriteRenderer> sprite_;
     float age_ = 0.f;
     platform::Vector3 baseScale_{1.f, 1.f, 1.f};
+    bool started_ = false;
 };

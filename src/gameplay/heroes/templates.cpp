@@ -22,7 +22,7 @@
 #include "gameplay/heroes/HeroTaz.h"
 #include "gameplay/heroes/HeroTrent.h"
 #include "gameplay/heroes/HeroYoi.h"
-#include "gameplay/heroes/HeroesTrigger.h"
+#include "gameplay/pickups/HeroesTrigger.h"
 #include "gameplay/heroes/StrikeTemplates.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"

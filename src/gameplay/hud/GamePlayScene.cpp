@@ -15,6 +15,7 @@
 #include "gameplay/hud/UIGamePlay.h"
 #include "gameplay/pickups/DropGamePlayController.h"
 #include "gameplay/pickups/EffectMap.h"
+#include "gameplay/pickups/HeroLossFlash.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
@@ -251,6 +252,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
         anchorTopLeft(text, {x + kCounterTextFromBox, kHudRow}, kCounterTextSize);
         c.text = text;
     }
+    hud.textTotalHero->gameObject().AddComponent<HeroLossFlash>();  // a lost hero shows on the counter
 
     platform::Text* mapName = ui::MakeText(root, "textNameMap", "", {}, kMapNameSize, 34.f, false);
     mapName->wrap = false;
@@ -305,6 +307,9 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
         mask->gameObject().SetActive(false);
         skill->MaskSkill = mask;
     }
+
+    // The magnet's and the attack speed's countdowns, under the bar at the left.
+    if (auto* effects = swipe.GetComponent<EffectMap>()) effects->BuildCountdowns(root);
 
     GameObject* pad = ui::MakeRect(root, "ArrowPad", {}, {3.f * kArrowButtonSize, 3.f * kArrowButtonSize});
     view.arrowPad = pad->GetComponent<platform::RectTransform>();
