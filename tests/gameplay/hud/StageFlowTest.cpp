@@ -4,12 +4,14 @@
 
 #include "core/StateDump.h"
 #include "gameplay/enemies/MovementEnemies.h"
+#include "gameplay/pickups/FoodDrop.h"
 #include "gameplay/screens/SystemLose.h"
 #include "gameplay/screens/SystemPause.h"
 #include "gameplay/screens/SystemWin.h"
 #include "platform/i18n/Localization.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
 #include "platform/storage/Json.h"
 #include "platform/time/Pause.h"
 #include "platform/time/Time.h"
@@ -182,6 +184,11 @@ TEST_F(StageScene, TheThirtiethKillFillsTheBarAndTheWinScreenOpensOnceAtTheLastC
         EXPECT_TRUE(GameManager::isWin) << "heroes no longer die";
         EXPECT_TRUE(GameManager::isMagnet) << "coins fly to the leader";
         EXPECT_FALSE(hud()->isWin);
+        if (!lastCoin) {
+            // A coin the magnet does not pull keeps the field from emptying: no "Win" comes.
+            GameObject* coin = platform::Resources::Instantiate("ItemDrop/Coin", platform::Vector3{-9.f, 9.f, 0.f});
+            coin->GetComponent<FoodDrop>()->isGold = false;
+        }
         Step(100);
         EXPECT_NEAR(hud()->clipEnemiesDeath->fillAmount, 0.8f, 0.01f) << "the bar drains, 0.01 a frame";
         if (lastCoin) {

@@ -79,8 +79,11 @@ TEST_F(PickupScene, AScriptedRoundOfStageZeroGrowsTheChainFiresPowerUpsAndIsWon)
     int heading = 1;  // the chain starts going down
     int most = count();
     bool won = false;
+    int winFrame = -1;
+    swipe()->OnclickArrowMove(2);  // the first turn ends the opening "Ready"
+    heading = IndexOf(Directions::VectorOf(swipe()->strDirOld).value_or(kDirs[heading]));
     for (int frame = 0; frame < 60 * 300 && !won; ++frame) {
-        if (frame % 6 == 0 && !swipe()->isStop) {
+        if (frame % 6 == 0 && !swipe()->isStop && !GameManager::isWin) {
             int d = Choose(*swipe(), heading);
             if (d != heading) {
                 swipe()->OnclickArrowMove(d);
@@ -90,11 +93,18 @@ TEST_F(PickupScene, AScriptedRoundOfStageZeroGrowsTheChainFiresPowerUpsAndIsWon)
         Step();
         most = std::max(most, count());
         ASSERT_FALSE(hud()->isLose) << "the leader died at frame " << frame;
-        won = GameManager::isWin && CountTag("Coin") + CountTag("Coin5") + CountTag("Coin10") == 0;
+        if (GameManager::isWin && winFrame < 0) winFrame = frame;
+        won = GameObject::Find("systemWin") != nullptr;
     }
     std::vector<std::string> lines = platform::Log::StopCapture();
     for (const std::string& line : lines) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
+    ASSERT_TRUE(won) << "the win panel opened";
+    ASSERT_GE(winFrame, 0);
+    EXPECT_EQ(log.Count("Win"), 1) << "the last coin, not the drain, opened the panel";
     EXPECT_GE(hud()->countEnemiesDeath, target) << "the kill target of stage 0";
+    EXPECT_TRUE(GameManager::isMagnet) << "the magnet stays on after the win";
+    EXPECT_LE(CountTag("Coin") + CountTag("Coin5") + CountTag("Coin10"), 5)
+        << "the win treasure's coins flew to the leader";
     EXPECT_GT(most, 1) << "the chain grew from hero food";
     EXPECT_GE(log.Count("EatHeroFood"), 1);
     std::set<int> powerUps;
