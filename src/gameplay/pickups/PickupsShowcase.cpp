@@ -13,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Pause.h"
 
 using platform::Vector2;
 using platform::Vector3;
@@ -42,6 +43,7 @@ Vector2 LeaderAt() {
 void PickupsShowcase::Start() {
     if (auto* spawner = platform::Engine::Current().FindObjectOfType<SpawnEnemiesController>())
         spawner->CancelInvoke(SpawnEnemiesController::kSpawn);
+    platform::Pause::Release(platform::PauseReason::Ready);  // the showcase runs at once
     GameManager::speed = 0.f;
     PlaceEnemies();
     PlaceDrops();
