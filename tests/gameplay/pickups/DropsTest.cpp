@@ -24,12 +24,12 @@ struct WeightCase {
     int unlockCoinBig;
     float heroFood;        // expected weight 10
     float coin10;          // expected weight 9
+    int unlocked = 10;     // heroes 0 … unlocked − 1 are unlocked
 };
 
 }  // namespace
 
 TEST_F(PickupScene, TheWeightsOfHeroFoodAndTheTenCoinPieceFollowTheStateOfTheRun) {
-    GameManager::unlockHero.fill(1);
     const WeightCase cases[] = {
         {"no run heroes yet", 3, {}, 10, false, 0, 350.f, 0.f},
         {"two run heroes on stage 3", 3, {1, 2}, 10, false, 1, 55.f, 20.f},
@@ -37,9 +37,13 @@ TEST_F(PickupScene, TheWeightsOfHeroFoodAndTheTenCoinPieceFollowTheStateOfTheRun
         {"one run hero on stage 0", 0, {1}, 10, false, 0, 135.f, 0.f},
         {"the chain is full", 6, {1, 2, 3, 4}, 5, false, 0, 0.f, 0.f},
         {"a hero food lies about", 6, {}, 10, true, 1, 0.f, 20.f},
+        // Room in the chain, but no hero left to bring: a draw of hero food would find none.
+        {"every unlocked hero is in the run", 3, {1, 2}, 10, false, 0, 0.f, 0.f, 3},
     };
     for (const WeightCase& c : cases) {
         SCOPED_TRACE(c.what);
+        GameManager::unlockHero.fill(0);
+        for (int i = 0; i < c.unlocked; ++i) GameManager::unlockHero[static_cast<size_t>(i)] = 1;
         GameManager::unlockCoinBig = c.unlockCoinBig;
         OpenQuiet(c.run, c.stage);
         GameManager::maxHeroBattle = c.maxHeroBattle;
