@@ -142,13 +142,17 @@ void DropGamePlayController::InstanceEffDeath(Vector3 at) { platform::Resources:
 
 // ---- heroes -----------------------------------------------------------------------------------------
 
+// The first-play tutorial is a stage like the others, but nothing in it counts for the run: the
+// run's heroes stay as they were whoever dies or joins there.
+bool DropGamePlayController::RunCounts() { return GameManager::tutorial != GameManager::kTutorialNotPlayed; }
+
 // Every loss of a hero shows: a death in a fight or at a wall, and a hero cut off by the leader's
 // bite alike (the puff and the death sound, once a frame however many go at once).
 void DropGamePlayController::HeroesDeath(const EventParam& param) {
     if (auto at = param.data2.position()) InstanceEffDeath(*at);
     HeroesTrigger::SoundDeath();
     int id = param.data.asInt().value_or(-1);
-    if (id < 0 || id == GameManager::idHeroLeader) return;
+    if (id < 0 || id == GameManager::idHeroLeader || !RunCounts()) return;
     auto& run = GameManager::listHeroBattle;
     if (auto it = std::find(run.begin(), run.end(), id); it != run.end()) run.erase(it);
     AddHeroToListFake();
@@ -161,7 +165,7 @@ void DropGamePlayController::EatHeroFood(const EventParam& param) {
     // A full chain eats the food without taking the hero (SpawnHeroTail refuses): the run does not
     // count a hero the chain does not have.
     auto& run = GameManager::listHeroBattle;
-    if (auto id = param.data.asInt(); id && static_cast<int>(run.size()) < GameManager::maxHeroBattle - 1)
+    if (auto id = param.data.asInt(); id && RunCounts() && static_cast<int>(run.size()) < GameManager::maxHeroBattle - 1)
         run.push_back(*id);
     AddHeroToListFake();
 }

@@ -86,6 +86,8 @@ public:
     void AddHeroToListFake();
     void SetChanceDrop();
     bool checkMaxHero() const;
+    // Whether the run's list of heroes follows the chain here (not in the first-play tutorial).
+    static bool RunCounts();
 
     // ---- creating ------------------------------------------------------------------------------
     // Creates the template at `at`, tells it where the leader is; as hero food it shows randomHr.

@@ -146,6 +146,15 @@ TEST_F(PickupScene, ATailHeroThatDiesOrIsCutOffIsAHeroFoodCandidateAgainAndTheLe
         << "the leader is never a candidate";
 }
 
+TEST_F(PickupScene, InTheFirstPlayTutorialTheRunsHeroesStayWhoeverDiesOrJoins) {
+    GameManager::unlockHero.fill(1);
+    OpenQuiet({1, 2}, 0);
+    GameManager::tutorial = GameManager::kTutorialNotPlayed;
+    hero(2).Death(false);
+    EventManager::TriggerEvent(Events::EatHeroFood, 5);
+    EXPECT_EQ(GameManager::listHeroBattle, (std::vector<int>{1, 2}));
+}
+
 TEST_F(PickupScene, TheLeaderGainsTwoExperiencePerKillAndAtMostOneLevelUntilLevel50) {
     struct ExpCase {
         int level, exp;
