@@ -86,7 +86,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         if (o.headless || !hooks.folderInUse) return kFolderInUseExit;
     } else {
         Log::SetFile(dataDir / "herochain.log");
-        Log::Info("Hero Chain starting (data folder {}, seed {})", dataDir.string(), seed);
+        Log::Info("Hero Chain starting (data folder {}, assets {}, seed {})", dataDir.string(), Paths::AssetsDir().string(), seed);
         if (folderLock.state() == DataFolderLock::State::Unavailable)
             Log::Warning("the data folder could not be locked ({}: {}); a second copy of the game would not be kept out",
                          folderLock.file().string(), folderLock.why());

@@ -71,9 +71,14 @@ std::filesystem::path Paths::AssetsDir() {
         std::filesystem::path exeDir(base);
         SDL_free(base);
         // SDL's base path ends with a separator: parent_path() of it is the executable's folder.
-        auto candidate = exeDir.parent_path().parent_path().parent_path() / "assets";
-        std::error_code ec;
-        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+        // Installed (cmake --install, the .deb): PREFIX/bin/herochain beside PREFIX/share/herochain/assets.
+        // From the checkout: build/<kind>/herochain two folders below assets/.
+        const auto binDir = exeDir.parent_path();
+        for (const auto& candidate : {binDir.parent_path() / "share" / "herochain" / "assets",
+                                      binDir.parent_path().parent_path() / "assets"}) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(candidate / "data", ec)) return candidate;
+        }
     }
     return HEROCHAIN_ASSETS_DIR;
 }

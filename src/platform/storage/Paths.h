@@ -18,9 +18,10 @@ public:
     // SDL's per-user folder for the game (under $XDG_DATA_HOME on Linux). When neither can be made
     // it falls back to "herochain-data" in the working folder, and says so in the log.
     static std::filesystem::path DataDir();
-    // The assets folder: $HEROCHAIN_ASSETS when set, else "assets" beside the folder that holds the
-    // executable's folder (build/<config>/herochain finds the source tree's assets), else the
-    // source tree's assets as known at compile time.
+    // The assets folder: $HEROCHAIN_ASSETS when set, else share/herochain/assets beside the
+    // executable's folder (an installed game: PREFIX/bin/herochain), else "assets" beside the folder
+    // that holds the executable's folder (build/<config>/herochain finds the source tree's assets),
+    // else the source tree's assets as known at compile time.
     static std::filesystem::path AssetsDir();
 };
 
