@@ -9,6 +9,7 @@
 #include "core/SaveGameController.h"
 #include "core/StateDump.h"
 #include "core/TestGame.h"
+#include "desktop/DesktopControls.h"
 #include "menus/AllMissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/device/Device.h"
@@ -46,6 +47,10 @@ std::string StartGame(const platform::AppOptions& options) {
     // title screen tells the player.
     platform::PlayerPrefs::OpenDefault();
     LoadTexts(options);
+    // The player's own settings and controls (stored beside the progress); a language given on
+    // the command line still wins over the stored choice.
+    DesktopControls::Instance();
+    if (!options.lang.empty()) platform::Device::OverrideLanguage(options.lang);
 
     TestGame::testGameAllowed = options.testGame;
 

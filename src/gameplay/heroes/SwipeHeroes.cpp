@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/SetDataHeroes.h"
+#include "desktop/DesktopSettings.h"
 #include "gameplay/common/Directions.h"
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
@@ -33,6 +34,7 @@ void SwipeHeroes::Awake() {
     hpShield = kBaseShield + static_cast<float>(GameManager::levelItemSupport[kShieldSupportItem]);
     strDir = strDirOld = Direction::Down;
     dir = Vector2::down();
+    turnBuffer = DesktopSettings::Current().turnBuffer;
 }
 
 void SwipeHeroes::Start() { SpawnHero(); }

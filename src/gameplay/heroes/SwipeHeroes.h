@@ -72,6 +72,11 @@ public:
     platform::Vector2 dir{0.f, -1.f};
     bool isStart = false;
     bool isSlow = false;
+    // The player's turn buffer (a desktop setting, read when the chain is created; off by default):
+    // a request that comes too soon after the last (kClickInterval) waits in queuedTurn and is
+    // taken, through the same rules, in the first frame the chain may turn again.
+    bool turnBuffer = false;
+    Direction queuedTurn = Direction::None;
 
     // ---- the chain (SwipeHeroes.cpp) ------------------------------------------------------------
     void SpawnHero();
@@ -100,6 +105,8 @@ public:
     void On_SwipeEnd(const platform::Gesture& gesture);
     void On_Double(const platform::Gesture& gesture);
     void checkMove();
+    // A queued turn (see turnBuffer) whose time has come is asked for; called each frame.
+    void TakeQueuedTurn();
     // True when strDir must be refused against strDirOld (a reversal or the current direction); a
     // diagonal is rewritten to its part across the current direction and accepted.
     bool IsTurnRefused();

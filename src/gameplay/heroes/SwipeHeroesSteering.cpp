@@ -1,18 +1,17 @@
 // Steering and moving the chain: gestures, arrow keys and buttons, the quarter-turn rule, turning,
 // the wall bounce and the per-frame move with its spacing correction.
 #include "core/GameManager.h"
+#include "desktop/Controls.h"
 #include "gameplay/common/Directions.h"
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
-#include "platform/input/Input.h"
 #include "platform/time/Pause.h"
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
 
 using platform::GameObject;
 using platform::GestureKind;
-using platform::KeyCode;
 using platform::Vector2;
 
 namespace {
@@ -47,22 +46,38 @@ void SwipeHeroes::Update() {
     // Real time: requests are spaced as the player makes them, also while the stage waits for the
     // first one (Ready, when the game's time stands still).
     timeClick += platform::Time::unscaledDeltaTime;
+    TakeQueuedTurn();
+    // The steering keys: the arrows by default, with WASD, the D-pad and the left stick (see
+    // Controls); the first of Up, Down, Right, Left pressed this frame counts.
     struct Key {
-        KeyCode key;
+        const char* action;
         Direction direction;
     };
-    static constexpr Key kKeys[] = {{KeyCode::UpArrow, Direction::Up},
-                                    {KeyCode::DownArrow, Direction::Down},
-                                    {KeyCode::RightArrow, Direction::Right},
-                                    {KeyCode::LeftArrow, Direction::Left}};
+    static constexpr Key kKeys[] = {{Controls::kUp, Direction::Up},
+                                    {Controls::kDown, Direction::Down},
+                                    {Controls::kRight, Direction::Right},
+                                    {Controls::kLeft, Direction::Left}};
+    const platform::Bindings& controls = Controls::Active();
     for (const Key& k : kKeys) {
-        if (!platform::Input::GetKeyDown(k.key)) continue;
+        if (!controls.Down(k.action)) continue;
         if (!platform::Pause::AllowSteering()) break;
         strDir = k.direction;
         checkMove();
         break;
     }
+    // The skill key (Space, the pad's A) does what a double tap does.
+    if (controls.Down(Controls::kSkill) && GameManager::tutorial != 0) OnclickSkill();
     MoveListPart();
+}
+
+void SwipeHeroes::TakeQueuedTurn() {
+    if (queuedTurn == Direction::None || timeClick < kClickInterval) return;
+    Direction queued = queuedTurn;
+    queuedTurn = Direction::None;
+    // Whatever halts the game since the turn was asked for drops it.
+    if (platform::Pause::PlayBlocked()) return;
+    strDir = queued;
+    checkMove();
 }
 
 // ---- input ------------------------------------------------------------------------------------------
@@ -93,7 +108,13 @@ void SwipeHeroes::OnclickArrowMove(int idDir) {
 // ---- turning ----------------------------------------------------------------------------------------
 
 void SwipeHeroes::checkMove() {
-    if (GameManager::tutorial == 0 || timeClick < kClickInterval) return;
+    if (GameManager::tutorial == 0) return;
+    if (timeClick < kClickInterval) {
+        // Too soon after the last request: dropped, or with the turn buffer kept (the latest one
+        // only) until the chain may turn again.
+        if (turnBuffer) queuedTurn = strDir;
+        return;
+    }
     if (!IsTurnRefused()) {
         strDirOld = strDir;
         MoveFollowDir(strDirOld);

@@ -3,6 +3,7 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/Window.h"
+#include "platform/app/WindowPrefs.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
 #include "platform/scene/Engine.h"
@@ -150,6 +151,8 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             first = hooks.start ? hooks.start(o) : std::string();
             if (!o.scene.empty()) first = o.scene;
         }
+        // The store is open now: the window the player left last time (the command line wins).
+        if (window && !refused) WindowPrefs::Restore(*window, o);
         if (first.empty() || !engine.LoadScene(first)) {
             Log::Error("nothing to start: the scene '{}' is not registered", first);
             return 2;
@@ -227,6 +230,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             }
         }
         if (!o.dumpScene.empty()) WriteText(o.dumpScene, DumpSceneJson(engine), "scene dump");
+        if (window && !refused) WindowPrefs::Remember(*window);  // saved with the game's save at quit
         engine.Shutdown();  // OnApplicationQuit everywhere: the game saves here
         if (!o.dumpState.empty() && hooks.dumpState) WriteText(o.dumpState, hooks.dumpState(), "state dump");
         if (window) window->Detach(engine);

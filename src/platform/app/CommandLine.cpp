@@ -55,7 +55,9 @@ Script lines (one action per line, '#' starts a comment):
   double-tap X Y       two quick taps
   click NAME           press the button on the object named NAME (e.g. OnclickStart, OnclickBuyBuff(2))
   swipe DIR            Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight
-  key NAME             press a key: Up, Down, Left, Right, Space, Return, Escape, P
+  key NAME             press a key: Up, Down, Left, Right, Space, Return, Escape, Tab, P, W, F3 …
+  pad BUTTON           press a pad button: A, B, X, Y, Start, Back, DPadUp … DPadRight
+  stick X Y            hold the left stick at X Y (-1 … 1, y up; "stick 0 0" lets go)
   screenshot FILE      save a PNG now (needs a window or --offscreen)
   resize WxH           resize the window (not offscreen), as a player dragging its edge
   expect-scene NAME    fail unless NAME is the active scene
@@ -89,7 +91,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--offscreen") o.offscreen = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--fullscreen") o.fullscreen = o.fullscreenGiven = true;
         else if (a == "--test-game") o.testGame = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--fail") {
@@ -115,6 +117,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         } else if (a == "--fps") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.fps) || o.fps < 0) { error = fmt::format("--fps wants a whole number, not '{}'", v); return std::nullopt; }
+            o.fpsGiven = true;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             auto x = v.find('x');
@@ -123,6 +126,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                 error = fmt::format("--window wants WIDTHxHEIGHT (at least 100x100), not '{}'", v);
                 return std::nullopt;
             }
+            o.windowGiven = true;
         } else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
         else if (a == "--renderer") {

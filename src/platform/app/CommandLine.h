@@ -20,6 +20,8 @@ struct AppOptions {
     int width = 540, height = 960;
     bool fullscreen = false;
     int fps = 0;               // cap (0: vsync, else the display's refresh)
+    // Given on the command line (they then win over the remembered window, see WindowPrefs).
+    bool windowGiven = false, fullscreenGiven = false, fpsGiven = false;
     RendererChoice renderer = RendererChoice::Automatic;
     std::string lang;          // overrides the device language
     std::string scene;         // start this scene directly

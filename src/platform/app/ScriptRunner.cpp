@@ -1,12 +1,14 @@
 #include "platform/app/ScriptRunner.h"
 
 #include "platform/input/Gestures.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Time.h"
 #include "platform/ui/ScriptClickable.h"
 #include "platform/util/Log.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
 
@@ -94,6 +96,14 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& fileName, s
             if (!known) return fail("'swipe' wants one of Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight");
         } else if (a.verb == "key") {
             if (!wantArgs(1) || !Input::KeyFromName(a.args[0])) return fail("'key' wants a key name such as Up, Left, Space, Escape, P");
+        } else if (a.verb == "pad") {
+            if (!wantArgs(1) || !Gamepad::ButtonFromName(a.args[0]))
+                return fail("'pad' wants a pad button name such as A, B, Start, DPadUp, StickLeft");
+        } else if (a.verb == "stick") {
+            double x = 0, y = 0;
+            if (!wantArgs(2) || !ToDouble(a.args[0], x) || !ToDouble(a.args[1], y) || std::abs(x) > 1 || std::abs(y) > 1)
+                return fail("'stick' wants X Y between -1 and 1 (y up; 0 0 lets go)");
+            a.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (a.verb == "screenshot" || a.verb == "expect-scene") {
             if (!wantArgs(1)) return fail(fmt::format("'{}' wants one argument", a.verb));
         } else if (a.verb == "resize") {
@@ -176,6 +186,12 @@ bool ScriptRunner::Run(const Action& a) {
         waitFrames(kSwipeFrames);
     } else if (a.verb == "key") {
         Input::QueueKeyPress(*Input::KeyFromName(a.args[0]));
+        waitFrames(kKeyFrames);
+    } else if (a.verb == "pad") {
+        Gamepad::QueueButtonPress(*Gamepad::ButtonFromName(a.args[0]));
+        waitFrames(kKeyFrames);
+    } else if (a.verb == "stick") {
+        Gamepad::QueueStick(a.point);
         waitFrames(kKeyFrames);
     } else if (a.verb == "click") {
         GameObject* target = GameObject::Find(a.args[0]);

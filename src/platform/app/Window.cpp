@@ -3,6 +3,7 @@
 #include "platform/app/GlProbe.h"
 #include "platform/device/Screen.h"
 
+#include "platform/input/Gamepad.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
@@ -38,9 +39,36 @@ std::optional<KeyCode> KeyFor(SDL_Keycode key) {
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK: return KeyCode::Backspace;
-        case SDLK_p: return KeyCode::P;
-        case SDLK_m: return KeyCode::M;
-        case SDLK_F11: return KeyCode::F11;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return KeyCode::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return KeyCode::Control;
+        default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    return std::nullopt;
+}
+
+std::optional<PadButton> PadButtonFor(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStickPress;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStickPress;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
         default: return std::nullopt;
     }
 }
@@ -82,6 +110,9 @@ bool Window::Create() {
             return false;
         }
         videoStarted_ = true;
+        // Pads: the ones plugged in now arrive as "added" events like any plugged in later.
+        padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!padsStarted_) Log::Warning("game controllers are not available ({}); keyboard and mouse still play", SDL_GetError());
         if (!OpenWindow(w, h) || !CreateWindowRenderer()) return false;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
@@ -202,6 +233,8 @@ Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    for (auto& pad : pads_) SDL_GameControllerClose(pad.controller);
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -327,7 +360,53 @@ bool Window::Resize(int width, int height) {
     return MakeTarget();
 }
 
+void Window::Place(int x, int y) {
+    if (window_) SDL_SetWindowPosition(window_, x, y);
+}
+
+std::optional<WindowPlacement> Window::WindowedPlacement() const {
+    if (!window_) return std::nullopt;
+    if (fullscreen_) {
+        WindowPlacement p = lastWindowed_;
+        p.fullscreen = true;
+        return p;
+    }
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
+}
+
+std::vector<DisplayRect> Window::Displays() const {
+    std::vector<DisplayRect> out;
+    if (!videoStarted_) return out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+void Window::SetPacing(const FramePacing& pacing) {
+    if (!renderer_ || options_.offscreen) return;
+    options_.vsync = pacing.vsync;
+    options_.fpsCap = pacing.fpsCap;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    bool accelerated = (info.flags & SDL_RENDERER_SOFTWARE) == 0 && !cpuGl_;
+    if (accelerated && SDL_RenderSetVSync(renderer_, pacing.vsync ? 1 : 0) != 0)
+        Log::Warning("cannot turn vsync {} ({})", pacing.vsync ? "on" : "off", SDL_GetError());
+    // As when the window opened: only an accelerated renderer's vsync paces frames.
+    vsync_ = pacing.vsync && accelerated;
+    nextPresent_ = 0;
+    ChooseFrameCap(vsync_);
+}
+
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen && !fullscreen_ && window_) {
+        SDL_GetWindowPosition(window_, &lastWindowed_.x, &lastWindowed_.y);
+        SDL_GetWindowSize(window_, &lastWindowed_.width, &lastWindowed_.height);
+    }
     fullscreen_ = fullscreen;
     if (!window_) return;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
@@ -403,6 +482,53 @@ void Window::HandleEvent(const SDL_Event& event) {
                 if (down) Input::QueueKeyDown(*key);
                 else Input::QueueKeyUp(*key);
             }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED: {
+            SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+            if (!controller) {
+                Log::Warning("a game controller was plugged in but cannot be opened ({})", SDL_GetError());
+                break;
+            }
+            int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            bool known = false;
+            for (auto& pad : pads_) known = known || pad.instance == id;
+            if (known) {  // SDL may report a pad twice at start-up
+                SDL_GameControllerClose(controller);
+                break;
+            }
+            pads_.push_back({controller, id});
+            const char* name = SDL_GameControllerName(controller);
+            Log::Info("game controller connected: {}", name ? name : "unnamed");
+            if (engine) Gamepad::QueueConnection(+1);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+            for (size_t i = 0; i < pads_.size(); ++i) {
+                if (pads_[i].instance != event.cdevice.which) continue;
+                SDL_GameControllerClose(pads_[i].controller);
+                pads_.erase(pads_.begin() + static_cast<long>(i));
+                Log::Info("game controller disconnected");
+                stickX_ = stickY_ = 0.f;
+                if (engine) Gamepad::QueueConnection(-1);
+                break;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (!engine) break;
+            if (auto button = PadButtonFor(event.cbutton.button)) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN) Gamepad::QueueButtonDown(*button);
+                else Gamepad::QueueButtonUp(*button);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            if (!engine) break;
+            float value = std::max(-1.f, event.caxis.value / 32767.f);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = value;
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = -value;  // SDL's y points down
+            else break;
+            Gamepad::QueueStick({stickX_, stickY_});
             break;
         }
         case SDL_MOUSEBUTTONDOWN:

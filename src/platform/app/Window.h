@@ -12,7 +12,8 @@
 // draws into the window's own surface, which keeps the last frame as well. Events reach the game through
 // Attach: pointer positions (mouse and the first finger alike) in 1080 × 1920 reference pixels
 // (ReferenceFit: the reference picture fitted into the window, letterboxed), keys into Input;
-// F11 and Alt+Enter toggle fullscreen. Closing, minimising and focus changes call the callbacks
+// F11 and Alt+Enter toggle fullscreen. Game controllers are opened as they are plugged in and
+// closed as they go; their buttons and left stick reach Gamepad. Closing, minimising and focus changes call the callbacks
 // (the app saves progress on them).
 //
 // Typical use:
@@ -22,6 +23,7 @@
 //   while (!window->closeRequested() && !engine.quitRequested()) engine.Step(dt);
 //   window->Detach(engine);
 #include "platform/app/RendererChoice.h"
+#include "platform/app/WindowPrefs.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/RgbaImage.h"
 
@@ -30,11 +32,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace platform {
@@ -79,6 +83,15 @@ public:
 
     // Resizes a real window to this many points (false offscreen, where the frame keeps its size).
     bool Resize(int width, int height);
+    // Moves a real window to this place on the desktop (screen points).
+    void Place(int x, int y);
+    // The window's place and size while windowed; while fullscreen, the last windowed ones with
+    // fullscreen set. nullopt offscreen.
+    std::optional<WindowPlacement> WindowedPlacement() const;
+    // The displays' rectangles on the desktop (empty offscreen).
+    std::vector<DisplayRect> Displays() const;
+    // Vsync on or off and a frame cap (0: none), at once; see the class comment for pacing.
+    void SetPacing(const FramePacing& pacing);
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
@@ -120,9 +133,17 @@ private:
     std::string rendererName_;
     int pixelW_ = 0, pixelH_ = 0;
     bool fullscreen_ = false;
+    WindowPlacement lastWindowed_;      // before going fullscreen
     bool minimized_ = false;
     bool closeRequested_ = false;
     bool videoStarted_ = false;
+    bool padsStarted_ = false;
+    struct Pad {
+        ::_SDL_GameController* controller;
+        int instance;
+    };
+    std::vector<Pad> pads_;             // the game controllers plugged in, by SDL instance id
+    float stickX_ = 0.f, stickY_ = 0.f;  // the left stick, y up
     long long fingerId_ = -1;           // the finger that drives the pointer, -1 when none
     bool mouseDown_ = false;
     unsigned long long nextPresent_ = 0;  // performance-counter time the next frame is due

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -19,6 +20,8 @@ struct DeviceState {
     AudioOutput output = AudioOutput::None;
     uint64_t nextId = 1;
     float master = 1.f;
+    float effects = 1.f, music = 1.f;
+    std::unordered_map<AudioDevice::VoiceId, float> loops;  // looping voices by their own volume
     std::vector<std::string> played;
 
     AudioDevice::VoiceId musicVoice = 0;
@@ -58,8 +61,16 @@ AudioDevice::VoiceId StartVoice(const AudioClip& clip, float volume, bool loop) 
         return 0;
     }
     auto& backend = Backend();
-    const uint64_t id = State().nextId++;
-    return backend.Start(id, clip, CleanVolume(volume), loop) ? id : 0;
+    auto& s = State();
+    const uint64_t id = s.nextId++;
+    const float own = CleanVolume(volume);
+    if (!backend.Start(id, clip, own * (loop ? s.music : s.effects), loop)) return 0;
+    if (loop) {
+        // Ended loops are let go here, so the table only holds what plays.
+        std::erase_if(s.loops, [&backend](const auto& entry) { return !backend.IsPlaying(entry.first); });
+        s.loops[id] = own;
+    }
+    return id;
 }
 
 }  // namespace
@@ -93,6 +104,7 @@ void AudioDevice::Shutdown() {
     s.musicData = nullptr;
     s.musicName.clear();
     s.played.clear();
+    s.loops.clear();
 }
 
 AudioOutput AudioDevice::Output() { return State().output; }
@@ -110,16 +122,40 @@ AudioDevice::VoiceId AudioDevice::PlayOneShot(const AudioClip& clip, float volum
 AudioDevice::VoiceId AudioDevice::PlayLoop(const AudioClip& clip, float volume) { return StartVoice(clip, volume, true); }
 
 void AudioDevice::Stop(VoiceId voice) {
-    if (voice != 0) Backend().Stop(voice);
+    if (voice == 0) return;
+    Backend().Stop(voice);
+    State().loops.erase(voice);
 }
 
 bool AudioDevice::IsPlaying(VoiceId voice) { return voice != 0 && Backend().IsPlaying(voice); }
 
 void AudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (voice != 0) Backend().SetVolume(voice, CleanVolume(volume));
+    if (voice == 0) return;
+    auto& s = State();
+    const float own = CleanVolume(volume);
+    auto loop = s.loops.find(voice);
+    if (loop != s.loops.end()) loop->second = own;
+    Backend().SetVolume(voice, own * (loop != s.loops.end() ? s.music : s.effects));
 }
 
-float AudioDevice::Volume(VoiceId voice) { return voice != 0 ? Backend().Volume(voice) : 0.f; }
+float AudioDevice::Volume(VoiceId voice) {
+    if (voice == 0) return 0.f;
+    auto& s = State();
+    auto loop = s.loops.find(voice);
+    if (loop != s.loops.end()) return Backend().IsPlaying(voice) ? loop->second : 0.f;
+    return Backend().Volume(voice);
+}
+
+void AudioDevice::SetEffectsVolume(float volume) { State().effects = CleanVolume(volume); }
+float AudioDevice::EffectsVolume() { return State().effects; }
+
+void AudioDevice::SetMusicVolume(float volume) {
+    auto& s = State();
+    s.music = CleanVolume(volume);
+    for (const auto& [voice, own] : s.loops)
+        if (Backend().IsPlaying(voice)) Backend().SetVolume(voice, own * s.music);
+}
+float AudioDevice::MusicVolume() { return State().music; }
 
 void AudioDevice::PlayMusic(const AudioClip& clip) {
     auto& s = State();

@@ -55,6 +55,13 @@ public:
 
     static void SetMasterVolume(float volume);
     static float MasterVolume();
+    // The player's two volume sliders: every one-shot is an effect, every looping voice (the music
+    // track and the stage loops) is music. A voice plays at its own volume times its kind's; a
+    // change reaches the loops playing now at once, Volume() still answers the voice's own.
+    static void SetEffectsVolume(float volume);
+    static float EffectsVolume();
+    static void SetMusicVolume(float volume);
+    static float MusicVolume();
 
     // Once per frame with the real (unscaled) time passed; the null output's clock runs on it.
     static void Update(float unscaledDeltaTime);

@@ -164,6 +164,8 @@ bool Device::OpenURL(const std::string& url) {
 
 void Device::Override(DeviceFacts facts) { State().facts = std::move(facts); }
 
+void Device::OverrideLanguage(const std::string& language) { State().facts.systemLanguage = language; }
+
 void Device::SetOffline(bool offline) { State().offline = offline; }
 
 void Device::ResetOverrides() { State() = DeviceState{}; }

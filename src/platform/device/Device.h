@@ -36,6 +36,8 @@ public:
     static bool OpenURL(const std::string& url);
 
     static void Override(DeviceFacts facts);
+    // Only the system language (the player's language choice), keeping the other overrides.
+    static void OverrideLanguage(const std::string& language);
     // Back to the real facts; also forgets the recorded links.
     static void ResetOverrides();
     static const std::vector<std::string>& OpenedUrls();

@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -56,6 +57,7 @@ void Gestures::QueueSwipe(std::string_view direction, Vector2 from) {
     using A = InputModule::PointerAction;
     auto& m = module();
     m.Queue({.action = A::Down, .position = from}, 0);
+    // Measured against the default threshold, so a script's swipe is the same whatever the setting.
     m.Queue({.action = A::Move, .position = from + dir * (kSwipeThreshold * 1.5f)}, 1);
     m.Queue({.action = A::Move, .position = from + dir * (kSwipeThreshold * 4.f)}, 2);
     m.Queue({.action = A::Up, .position = from + dir * (kSwipeThreshold * 4.f)}, 3);
@@ -75,6 +77,11 @@ void Gestures::QueueDoubleTap(Vector2 p) {
     m.Queue({.action = A::Down, .position = p}, 2);
     m.Queue({.action = A::Up, .position = p}, 3);
 }
+
+void Gestures::SetSwipeThreshold(float px) {
+    module().swipeThreshold = std::clamp(px, kMinSwipeThreshold, kMaxSwipeThreshold);
+}
+float Gestures::SwipeThreshold() { return module().swipeThreshold; }
 
 void Gestures::SetPicker(std::function<GameObject*(Vector2)> p) { picker() = std::move(p); }
 

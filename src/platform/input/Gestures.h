@@ -37,8 +37,14 @@ public:
     // Eight-way name of a movement in screen pixels (y down): 45° sectors centred on the eight
     // directions; "None" when the movement is shorter than minDistance.
     static std::string Classify(Vector2 screenDelta, float minDistance = 1.f);
-    // A swipe is reported once the finger has travelled this far (reference pixels) from where it went down.
+    // A swipe is reported once the finger has travelled this far (reference pixels) from where it
+    // went down: kSwipeThreshold unless the player chose another (SetSwipeThreshold, clamped to
+    // kMinSwipeThreshold … kMaxSwipeThreshold).
     static constexpr float kSwipeThreshold = 40.f;
+    static constexpr float kMinSwipeThreshold = 15.f;
+    static constexpr float kMaxSwipeThreshold = 150.f;
+    static void SetSwipeThreshold(float referencePixels);
+    static float SwipeThreshold();
     // Two taps within this time and distance make a double tap.
     static constexpr float kDoubleTapSeconds = 0.3f;
     static constexpr float kDoubleTapDistance = 80.f;

@@ -2,6 +2,7 @@
 
 #include "platform/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -26,6 +27,8 @@ void InputModule::Unsubscribe(int id) {
 void InputModule::PollEvents() {
     downThisFrame.fill(false);
     upThisFrame.fill(false);
+    padDownThisFrame.fill(false);
+    padUpThisFrame.fill(false);
     if (pump_) pump_();
     wheel = pendingWheel;
     pendingWheel = 0.f;
@@ -34,6 +37,7 @@ void InputModule::PollEvents() {
         batches_.pop_front();
         for (auto& e : batch) {
             if (e.isKey) ApplyKey(e.key, e.down);
+            else if (e.pad != PadEvent::None) ApplyPad(e);
             else ApplyPointer(e.action, e.position);
         }
     }
@@ -45,6 +49,39 @@ void InputModule::ApplyKey(KeyCode key, bool down) {
     if (down && !held[i]) downThisFrame[i] = true;
     if (!down && held[i]) upThisFrame[i] = true;
     held[i] = down;
+}
+
+void InputModule::ApplyPadButton(PadButton button, bool down) {
+    size_t i = static_cast<size_t>(button);
+    if (down && !padHeld[i]) padDownThisFrame[i] = true;
+    if (!down && padHeld[i]) padUpThisFrame[i] = true;
+    padHeld[i] = down;
+}
+
+void InputModule::ApplyPad(const QueuedEvent& e) {
+    switch (e.pad) {
+        case PadEvent::Button: ApplyPadButton(e.button, e.padDown); break;
+        case PadEvent::Stick: {
+            // The stick's sector is a button of its own: leaving a sector releases it, entering
+            // one presses it (in that order, so a swing from left to up is one release, one press).
+            stick = e.position;
+            PadButton now = Gamepad::StickSector(stick, deadZone);
+            for (PadButton b : {PadButton::StickUp, PadButton::StickDown, PadButton::StickLeft, PadButton::StickRight})
+                if (b != now) ApplyPadButton(b, false);
+            if (now != PadButton::None) ApplyPadButton(now, true);
+            break;
+        }
+        case PadEvent::Connection:
+            padsConnected = std::max(0, padsConnected + e.connection);
+            // A pad pulled out mid-press must not leave a button held down for ever.
+            if (e.connection < 0) {
+                for (size_t i = 1; i < padHeld.size(); ++i)
+                    if (padHeld[i]) ApplyPadButton(static_cast<PadButton>(i), false);
+                stick = {};
+            }
+            break;
+        case PadEvent::None: break;
+    }
 }
 
 void InputModule::Dispatch(Gesture& g) {
@@ -78,7 +115,7 @@ void InputModule::ApplyPointer(PointerAction action, Vector2 p) {
             g.kind = GestureKind::TouchMove;
             Dispatch(g);
             Vector2 delta = p - start_;
-            if (!swiping_ && delta.magnitude() >= Gestures::kSwipeThreshold) {
+            if (!swiping_ && delta.magnitude() >= swipeThreshold) {
                 swiping_ = true;
                 g.kind = GestureKind::SwipeStart;
                 g.swipe = Gestures::Classify(delta);

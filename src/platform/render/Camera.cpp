@@ -38,20 +38,20 @@ Vector2 Camera::HalfExtents(Vector2 screen) const {
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world, Vector2 screen) const {
-    Vector3 eye = transform().position();
+    Vector3 eye = transform().position() + Vector3{shakeOffset.x, shakeOffset.y, 0.f};
     float ppu = PixelsPerUnit(screen);
     return {screen.x * 0.5f + (world.x - eye.x) * ppu, screen.y * 0.5f - (world.y - eye.y) * ppu};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 point, Vector2 screen) const {
-    Vector3 eye = transform().position();
+    Vector3 eye = transform().position() + Vector3{shakeOffset.x, shakeOffset.y, 0.f};
     float ppu = PixelsPerUnit(screen);
     if (ppu <= 0.f) return eye;
     return {eye.x + (point.x - screen.x * 0.5f) / ppu, eye.y - (point.y - screen.y * 0.5f) / ppu, eye.z};
 }
 
 bool Camera::IsVisible(Vector2 center, Vector2 halfSize, Vector2 screen) const {
-    Vector3 eye = transform().position();
+    Vector3 eye = transform().position() + Vector3{shakeOffset.x, shakeOffset.y, 0.f};
     Vector2 half = HalfExtents(screen);
     return std::abs(center.x - eye.x) <= half.x + std::abs(halfSize.x) &&
            std::abs(center.y - eye.y) <= half.y + std::abs(halfSize.y);

@@ -15,6 +15,8 @@ public:
 
     float orthographicSize = kPortraitSize;
     Color backgroundColor = Color::Hex(0x14101c);
+    // Added to the camera's position when the world is drawn (CameraShake moves it); world units.
+    Vector2 shakeOffset{};
 
     // The camera the world is drawn with: the first enabled one on an object tagged "MainCamera",
     // else the first enabled one; nullptr when there is none.

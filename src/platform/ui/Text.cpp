@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/device/Accessibility.h"
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
 
@@ -39,6 +40,34 @@ const std::string& Text::ShownForDraw() {
     return shown_;
 }
 
+// The larger-text factor that still fits the box: the full factor, else the largest of a few
+// steps back towards 1 whose text fits (1 itself when none does, as the text was designed).
+// Measuring is not free, so the answer is kept while the text, the box and the factor stay.
+float Text::FitLarger(Graphics& g, const std::string& shown, RectF r, const TextStyle& style, float larger) {
+    if (fitValid_ && fitText_ == shown && fitW_ == r.w && fitH_ == r.h && fitBase_ == style.size && fitLarger_ == larger)
+        return fitFactor_;
+    constexpr int kSteps = 4;
+    float chosen = 1.f;
+    for (int i = 0; i < kSteps; ++i) {
+        float k = larger - (larger - 1.f) * float(i) / kSteps;
+        TextStyle trial = style;
+        trial.size *= k;
+        Vector2 size = g.MeasureText(shown, trial, r.w);
+        if (size.y <= r.h * 1.05f && (wrap || size.x <= r.w * 1.02f)) {
+            chosen = k;
+            break;
+        }
+    }
+    fitValid_ = true;
+    fitText_ = shown;
+    fitW_ = r.w;
+    fitH_ = r.h;
+    fitBase_ = style.size;
+    fitLarger_ = larger;
+    fitFactor_ = chosen;
+    return chosen;
+}
+
 void Text::Draw(Graphics& g, RectF r, float alpha) {
     const std::string& shown = ShownForDraw();
     if (shown.empty()) return;
@@ -57,6 +86,11 @@ void Text::Draw(Graphics& g, RectF r, float alpha) {
     style.outlineColor.a *= alpha;
     style.shadow = shadow;
     if (style.color.a <= 0.001f) return;
+    if (float larger = Accessibility::TextScale(); larger > 1.f) {
+        float k = FitLarger(g, shown, r, style, larger);
+        style.size *= k;
+        style.outline *= k;
+    }
     g.DrawText(shown, r, style);
 }
 

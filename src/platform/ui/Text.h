@@ -1,6 +1,7 @@
 #pragma once
 // A line or block of text in its rectangle. With a term key it shows that localised term and
-// follows language changes; `args` fill the term's {0}, {1} … placeholders.
+// follows language changes; `args` fill the term's {0}, {1} … placeholders. The player's larger-text
+// choice (Accessibility::TextScale) draws it larger where it still fits its box.
 #include "platform/ui/Graphic.h"
 
 #include <string>
@@ -39,10 +40,15 @@ private:
     // The shown text of a term, kept while the term, its arguments and the terms stay the same,
     // so that drawing a term's text every frame builds no strings.
     const std::string& ShownForDraw();
+    float FitLarger(Graphics& g, const std::string& shown, RectF box, const TextStyle& style, float larger);
     std::string shown_, shownTerm_;
     std::vector<std::string> shownArgs_;
     unsigned long long shownRevision_ = 0;
     bool shownValid_ = false;
+    // The last larger-text fit (see FitLarger).
+    std::string fitText_;
+    float fitW_ = 0.f, fitH_ = 0.f, fitBase_ = 0.f, fitLarger_ = 0.f, fitFactor_ = 1.f;
+    bool fitValid_ = false;
 };
 
 }  // namespace platform

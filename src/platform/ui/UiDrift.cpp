@@ -1,5 +1,6 @@
 #include "platform/ui/UiDrift.h"
 
+#include "platform/device/Accessibility.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
@@ -9,7 +10,7 @@ namespace platform {
 
 void UiDrift::Update() {
     auto* rect = GetComponent<RectTransform>();
-    if (!rect || speed == 0.f) return;
+    if (!rect || speed == 0.f || Accessibility::ReducedMotion()) return;
     RectTransform* parent = rect->parentRect();
     rect->anchoredPosition.x += speed * Time::unscaledDeltaTime;
     // The wrap is measured in the parent's space: the element's rectangle against the parent's.

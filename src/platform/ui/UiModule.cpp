@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiFocus.h"
 
 #include <algorithm>
 
@@ -115,9 +116,36 @@ void UiModule::Draw(Graphics& g) const {
             return true;
         });
     }
+    DrawFocusRing(g);
+}
+
+// A band of the focus colour with a dark line on either side, so that it reads on light and dark
+// art alike; drawn when the focused button can still take focus.
+void UiModule::DrawFocusRing(Graphics& g) const {
+    if (!focused) return;
+    Button* button = UiFocus::Focused();
+    auto* rt = button ? button->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    Vector2 screen = g.screenSize();
+    RectF r = Canvas::ToScreen(rt->CanvasRect(), screen);
+    float unit = Canvas::ScaleFactor(screen);
+    float gap = std::max(2.f, kRingGap * unit), band = std::max(3.f, kRingWidth * unit), edge = std::max(1.f, band / 3.f);
+    auto frame = [&g](RectF o, float w, Color c) {
+        g.FillRect({o.x, o.y, o.w, w}, c);
+        g.FillRect({o.x, o.y + o.h - w, o.w, w}, c);
+        g.FillRect({o.x, o.y + w, w, o.h - 2 * w}, c);
+        g.FillRect({o.x + o.w - w, o.y + w, w, o.h - 2 * w}, c);
+    };
+    auto grow = [](RectF o, float by) { return RectF{o.x - by, o.y - by, o.w + 2 * by, o.h + 2 * by}; };
+    const Color dark = Color::Hex(0x1a1020);
+    const Color bright = Color::Hex(0xffe14a);
+    frame(grow(r, gap + band + edge), edge, dark);
+    frame(grow(r, gap + band), band, bright);
+    frame(grow(r, gap), edge, dark);
 }
 
 void UiModule::OnTouchDown(Vector2 p, GameObject* picked) {
+    focused.reset();  // the pointer took over: no ring until a key moves the focus again
     downAt_ = p;
     pressed_.reset();
     scrolling_.reset();

@@ -36,12 +36,18 @@ public:
 
     static constexpr float kDragCancelsPress = 30.f;  // reference pixels
 
+    // The button with keyboard focus (see UiFocus, which keeps it); its ring is drawn over every canvas.
+    Ref<Button> focused;
+    static constexpr float kRingWidth = 9.f;  // reference pixels, the bright band
+    static constexpr float kRingGap = 6.f;    // between the button and the ring
+
 private:
     // The canvases in play, in drawing order, into `out` (reused).
     void Ordered(std::vector<Canvas*>& out) const;
     void OnTouchDown(Vector2 p, GameObject* picked);
     void OnTouchMove(Vector2 p);
     void OnTouchUp(Vector2 p);
+    void DrawFocusRing(Graphics& g) const;
 
     std::vector<int> subscriptions_;
     int overlayPass_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTweens.h"
 
+#include "platform/device/Accessibility.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -36,27 +37,27 @@ Tween FromStart(const char* what, Component* target, Value to, float duration, R
 }  // namespace
 
 Tween AnchorX(RectTransform* rect, float to, float duration) {
-    return FromStart("AnchorX", rect, to, duration, [rect] { return rect->anchoredPosition.x; },
+    return FromStart("AnchorX", rect, to, duration * Accessibility::InterfaceTweenFactor(), [rect] { return rect->anchoredPosition.x; },
                      [rect](float x) { rect->anchoredPosition.x = x; });
 }
 
 Tween AnchorY(RectTransform* rect, float to, float duration) {
-    return FromStart("AnchorY", rect, to, duration, [rect] { return rect->anchoredPosition.y; },
+    return FromStart("AnchorY", rect, to, duration * Accessibility::InterfaceTweenFactor(), [rect] { return rect->anchoredPosition.y; },
                      [rect](float y) { rect->anchoredPosition.y = y; });
 }
 
 Tween AnchorPos(RectTransform* rect, Vector2 to, float duration) {
-    return FromStart("AnchorPos", rect, to, duration, [rect] { return rect->anchoredPosition; },
+    return FromStart("AnchorPos", rect, to, duration * Accessibility::InterfaceTweenFactor(), [rect] { return rect->anchoredPosition; },
                      [rect](Vector2 p) { rect->anchoredPosition = p; });
 }
 
 Tween Fade(Graphic* graphic, float toAlpha, float duration) {
-    return FromStart("Fade", graphic, toAlpha, duration, [graphic] { return graphic->color.a; },
+    return FromStart("Fade", graphic, toAlpha, duration * Accessibility::InterfaceTweenFactor(), [graphic] { return graphic->color.a; },
                      [graphic](float a) { graphic->color.a = a; });
 }
 
 Tween Fade(CanvasGroup* group, float toAlpha, float duration) {
-    return FromStart("Fade", group, toAlpha, duration, [group] { return group->alpha; },
+    return FromStart("Fade", group, toAlpha, duration * Accessibility::InterfaceTweenFactor(), [group] { return group->alpha; },
                      [group](float a) { group->alpha = a; });
 }
 
