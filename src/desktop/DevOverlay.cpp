@@ -63,8 +63,9 @@ std::vector<std::string> DevOverlay::Lines() const {
         platform::Vector2 head = chain->Leader() ? chain->Leader()->position() : platform::Vector2{};
         lines.push_back(fmt::format("chain {} heroes, heading {}, leader ({:.2f}, {:.2f})", chain->Count(),
                                     Directions::NameOf(chain->strDirOld), head.x, head.y));
-        lines.push_back(fmt::format("last request {:.2f} s ago, queued {}, {}", chain->timeClick,
-                                    Directions::NameOf(chain->queuedTurn), chain->isStop ? "stopped" : "steerable"));
+        lines.push_back(fmt::format("last request {:.2f} s ago, queued turn {}, {}", chain->timeClick,
+                                    chain->queuedTurn == Direction::None ? "none" : Directions::NameOf(chain->queuedTurn),
+                                    chain->isStop ? "stopped" : "steerable"));
         int target = chain->_UIGamePlay ? chain->_UIGamePlay->maxEnemies : GameManager::KillTargetOfStage(GameManager::stage);
         lines.push_back(fmt::format("stage {} ({} lap {}), kills {} (target {}), enemies {}", GameManager::stage,
                                     GameManager::MapNameOfStage(GameManager::stage), GameManager::LapOfStage(GameManager::stage),

@@ -71,11 +71,15 @@ void SwipeHeroes::Update() {
 }
 
 void SwipeHeroes::TakeQueuedTurn() {
-    if (queuedTurn == Direction::None || timeClick < kClickInterval) return;
+    if (queuedTurn == Direction::None) return;
+    // Whatever halts the game since the turn was asked for drops it (the clock stands meanwhile).
+    if (platform::Pause::PlayBlocked()) {
+        queuedTurn = Direction::None;
+        return;
+    }
+    if (timeClick < kClickInterval) return;
     Direction queued = queuedTurn;
     queuedTurn = Direction::None;
-    // Whatever halts the game since the turn was asked for drops it.
-    if (platform::Pause::PlayBlocked()) return;
     strDir = queued;
     checkMove();
 }

@@ -157,6 +157,8 @@ void AudioDevice::SetMusicVolume(float volume) {
 }
 float AudioDevice::MusicVolume() { return State().music; }
 
+float AudioDevice::PlayingVolume(VoiceId voice) { return voice != 0 && Backend().IsPlaying(voice) ? Backend().Volume(voice) : 0.f; }
+
 void AudioDevice::PlayMusic(const AudioClip& clip) {
     auto& s = State();
     if (s.musicData == clip.Samples().data() && s.musicName == clip.Name() && IsPlaying(s.musicVoice)) return;

@@ -62,6 +62,8 @@ public:
     static float EffectsVolume();
     static void SetMusicVolume(float volume);
     static float MusicVolume();
+    // The level a voice plays at now: its own volume times its kind's (0 for one that has ended).
+    static float PlayingVolume(VoiceId voice);
 
     // Once per frame with the real (unscaled) time passed; the null output's clock runs on it.
     static void Update(float unscaledDeltaTime);

@@ -32,6 +32,8 @@ protected:
         AudioDevice::Shutdown();
         AudioDevice::SetMusicMuted(false);
         AudioDevice::SetMasterVolume(1.f);
+        AudioDevice::SetEffectsVolume(1.f);
+        AudioDevice::SetMusicVolume(1.f);
         Log::SetQuiet(false);
     }
     const AudioClip click = Tone("click", 0.1f);
@@ -152,6 +154,28 @@ TEST_F(Headless, ALongRunKeepsOnlyTheRecentOneShotsInItsRecord) {
     for (int i = 0; i < 5000; ++i) AudioDevice::PlayOneShot(click);
     EXPECT_GE(AudioDevice::PlayedClips().size(), 1024u);
     EXPECT_LE(AudioDevice::PlayedClips().size(), 2048u);
+}
+
+TEST_F(Headless, TheEffectsAndMusicLevelsScaleTheirVoicesAndReachPlayingLoopsAtOnce) {
+    AudioDevice::SetEffectsVolume(0.5f);
+    auto shot = AudioDevice::PlayOneShot(boom, 0.8f);
+    AudioDevice::PlayMusic(menu);
+    auto loop = AudioDevice::PlayLoop(stage, 0.6f);
+    EXPECT_FLOAT_EQ(AudioDevice::PlayingVolume(shot), 0.4f);
+    EXPECT_FLOAT_EQ(AudioDevice::PlayingVolume(loop), 0.6f) << "loops are music: full music level";
+    AudioDevice::SetMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(AudioDevice::PlayingVolume(loop), 0.15f);
+    EXPECT_FLOAT_EQ(AudioDevice::PlayingVolume(AudioDevice::MusicVoice()), 0.25f);
+    EXPECT_FLOAT_EQ(AudioDevice::Volume(loop), 0.6f) << "the voice's own volume is what it was given";
+    AudioDevice::SetVolume(loop, 1.f);
+    EXPECT_FLOAT_EQ(AudioDevice::PlayingVolume(loop), 0.25f);
+    // Muting and unmuting the music keeps the music level.
+    AudioDevice::SetMusicMuted(true);
+    EXPECT_EQ(AudioDevice::PlayingVolume(AudioDevice::MusicVoice()), 0.f);
+    AudioDevice::SetMusicMuted(false);
+    EXPECT_FLOAT_EQ(AudioDevice::PlayingVolume(AudioDevice::MusicVoice()), 0.25f);
+    AudioDevice::SetMusicVolume(0.f);
+    EXPECT_EQ(AudioDevice::PlayingVolume(loop), 0.f) << "a level of 0 is silence";
 }
 
 TEST(AudioDevice, UsedBeforeInitItRecordsLikeTheNullOutputAndWarnsOnce) {

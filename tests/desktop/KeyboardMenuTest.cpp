@@ -1,0 +1,136 @@
+// Every menu screen with the keys alone: the focus ring walks the buttons, Return presses, Escape
+// leads back out; a returning player reaches the battle without touching the mouse.
+#include "services/GameStart.h"
+
+#include "desktop/Controls.h"
+#include "desktop/DesktopControls.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiFocus.h"
+
+#include <string>
+
+using platform::Input;
+using platform::KeyCode;
+using platform::UiFocus;
+
+namespace {
+
+class KeyboardMenu : public game_start::GameStartTest {
+protected:
+    void SetUp() override {
+        GameStartTest::SetUp();
+        game_start::StoreProgress([] {
+            GameManager::tutorial = GameManager::kTutorialDone;
+            GameManager::tutorialNoSave = 100;  // the menu tutorial is done too
+            GameManager::totalGem = 5;
+        });
+        OpenTitle();
+        ASSERT_NE(DesktopControls::Instance(), nullptr);
+    }
+    void Press(KeyCode key, int frames = 3) {
+        Input::QueueKeyPress(key);
+        harness->Step(frames);
+    }
+    std::string Focused() const {
+        platform::Button* b = UiFocus::Focused();
+        return b ? b->gameObject().name : std::string("(none)");
+    }
+    // Tabs through the screen's buttons until `name` has the focus; false when a whole round
+    // never reached it.
+    bool TabTo(const std::string& name) {
+        size_t round = UiFocus::Candidates().size() + 1;
+        for (size_t i = 0; i < round; ++i) {
+            if (Focused() == name) return true;
+            Press(KeyCode::Tab, 1);
+        }
+        return Focused() == name;
+    }
+    static bool Open(const char* object) { return platform::GameObject::Find(object) != nullptr; }
+};
+
+}  // namespace
+
+TEST_F(KeyboardMenu, AReturningPlayerWalksEveryMenuScreenAndReachesTheBattleWithKeysOnly) {
+    // The title: the first key shows the ring on the start button, the next presses it.
+    Press(KeyCode::Return);
+    EXPECT_EQ(Focused(), "OnclickStart");
+    Press(KeyCode::Return);
+    ASSERT_TRUE(StepUntilScene("Main"));
+    harness->StepSeconds(1.f);
+
+    // Each tab by Tab, then its screen's way back by Escape.
+    struct Screen {
+        const char* tab;
+        const char* panel;
+    };
+    const Screen screens[] = {{"OnclickQuest", "systemMission"}, {"OnclickShop", "systemShop"},
+                              {"OnclickSetting", "setting"}, {"OnclickHero", "systemHero"}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.tab);
+        ASSERT_TRUE(TabTo(s.tab)) << "focused: " << Focused();
+        Press(KeyCode::Return);
+        harness->StepSeconds(0.8f);
+        EXPECT_TRUE(Open(s.panel));
+        // Inside the screen the arrows reach its buttons.
+        Press(KeyCode::DownArrow);
+        EXPECT_NE(Focused(), "(none)");
+    }
+    // The daily rewards open over the menu and Escape closes them.
+    ASSERT_TRUE(TabTo("OnclickDailyReward"));
+    Press(KeyCode::Return);
+    harness->StepSeconds(0.8f);
+    ASSERT_TRUE(Open("dailyReward"));
+    Press(KeyCode::Escape);
+    harness->StepSeconds(0.8f);
+    EXPECT_FALSE(Open("dailyReward")) << "Escape took its way back";
+
+    // The fight tab with the arrows from the hero tab beside it, then the battle button.
+    ASSERT_TRUE(TabTo("OnclickHero"));
+    Press(KeyCode::RightArrow);
+    EXPECT_EQ(Focused(), "OnclickFight");
+    Press(KeyCode::Return);
+    harness->StepSeconds(0.8f);
+    ASSERT_TRUE(Open("windowStage"));
+    // The leader pick opens first on this store; its main button takes the chosen leader.
+    Press(KeyCode::DownArrow);  // the ring left the tab under the window: the screen's main button
+    ASSERT_EQ(Focused(), "OnclickContinue");
+    Press(KeyCode::Return);
+    harness->StepSeconds(0.5f);
+    Press(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "OnclickBattle");
+    Press(KeyCode::Return);
+    ASSERT_TRUE(StepUntilScene("GamePlay"));
+}
+
+TEST_F(KeyboardMenu, ThePadWalksTheMenuAsTheKeysDo) {
+    using platform::Gamepad;
+    using platform::PadButton;
+    auto pad = [this](PadButton b) {
+        Gamepad::QueueButtonPress(b);
+        harness->Step(3);
+    };
+    pad(PadButton::A);
+    EXPECT_EQ(Focused(), "OnclickStart");
+    pad(PadButton::A);
+    ASSERT_TRUE(StepUntilScene("Main"));
+    harness->StepSeconds(1.f);
+    ASSERT_TRUE(TabTo("OnclickDailyReward"));
+    pad(PadButton::A);
+    harness->StepSeconds(0.8f);
+    ASSERT_TRUE(Open("dailyReward"));
+    pad(PadButton::B);
+    harness->StepSeconds(0.8f);
+    EXPECT_FALSE(Open("dailyReward")) << "B backs out";
+}
+
+TEST_F(KeyboardMenu, ThePointerHidesTheRingAndAKeyBringsItBackOnTheMainButton) {
+    Press(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "OnclickStart");
+    platform::Gestures::QueueTap({60.f, 60.f});
+    harness->Step(3);
+    EXPECT_EQ(Focused(), "(none)");
+    Press(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "OnclickStart");
+}
