@@ -77,6 +77,10 @@ std::optional<PadButton> PadButtonFor(Uint8 button) {
 
 // ---- opening --------------------------------------------------------------------------------------
 
+namespace {
+Window* g_active = nullptr;  // attached to the running engine
+}  // namespace
+
 Window::Window(const WindowOptions& options) : options_(options), fullscreen_(options.fullscreen) {}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -227,6 +231,7 @@ bool Window::MakeTarget() {
 }
 
 Window::~Window() {
+    if (g_active == this) g_active = nullptr;
     if (graphics_ && &Graphics::Current() == graphics_.get()) Graphics::SetCurrent(nullptr);
     graphics_.reset();  // its textures go before the renderer
     if (target_) SDL_DestroyTexture(target_);
@@ -240,7 +245,10 @@ Window::~Window() {
 
 // ---- attaching ------------------------------------------------------------------------------------
 
+Window* Window::Active() { return g_active; }
+
 void Window::Attach(Engine& engine) {
+    g_active = this;
     Graphics::SetCurrent(graphics_.get());
     engine.Module<InputModule>().SetDevicePump([this] { PumpEvents(); });
     auto& render = engine.Module<RenderModule>();
@@ -249,6 +257,7 @@ void Window::Attach(Engine& engine) {
 }
 
 void Window::Detach(Engine& engine) {
+    if (g_active == this) g_active = nullptr;
     if (auto* input = engine.FindModule<InputModule>()) input->SetDevicePump({});
     if (auto* render = engine.FindModule<RenderModule>()) {
         render->SetBeginFrame({});

@@ -70,6 +70,9 @@ public:
     // window must be detached (or the engine gone) before the window is destroyed.
     void Attach(Engine& engine);
     void Detach(Engine& engine);
+    // The window attached to the running engine, or nullptr (headless, tests): what a settings
+    // screen changes (fullscreen, pacing).
+    static Window* Active();
 
     // Reads every pending SDL event (Attach makes the engine call this at step 1).
     void PumpEvents();

@@ -86,7 +86,13 @@ TTF_Font* TextRenderer::Font(bool bold, int pixels, int outline) {
         ttfReady_ = true;
     }
     long long key = (static_cast<long long>(pixels) << 20) | (static_cast<long long>(outline) << 1) | (bold ? 1 : 0);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        // Least recently used goes first: a caller holding this font (Render asks for the plain
+        // face, then for its outline) must not see it closed by the next request.
+        order_.remove(key);
+        order_.push_back(key);
+        return it->second;
+    }
     const char* file = bold ? kBoldFont : kRegularFont;
     TTF_Font* font = TTF_OpenFont(file, pixels);
     if (!font) {

@@ -62,7 +62,7 @@ private:
     float LineWidth(TTF_Font* font, const std::string& text, int pixels);
 
     std::unordered_map<long long, TTF_Font*> fonts_;
-    std::list<long long> order_;  // oldest first, for closing fonts when too many are open
+    std::list<long long> order_;  // least recently used first, for closing fonts when too many are open
     bool ttfReady_ = false;
     bool failed_ = false;
     int renderCount_ = 0;

@@ -40,6 +40,24 @@ TEST(TextRenderer, VietnameseTextIsMeasuredAndRendered) {
     EXPECT_EQ(headless.MeasureText(vietnamese, Plain(), 0.f), size);
 }
 
+TEST(TextRenderer, OutlinedTextRendersWhenItsFontIsTheOldestOfAFullCache) {
+    // Rendering outlined text asks for the plain face, then for the outlined one; with the cache
+    // full and the plain face its oldest entry, opening the outlined face once closed the plain
+    // face still in use (a crash inside the font library).
+    TextRenderer text;
+    if (!text.available()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    TextStyle outlined = Plain(21.f);
+    outlined.outline = 2.f;
+    text.Measure("first", Plain(21.f), 0.f);  // the plain 21 px face, opened first
+    for (int size = 40; size < 40 + 23; ++size) text.Measure("fill", Plain(static_cast<float>(size)), 0.f);  // the cache is full
+    auto block = text.Render("Keys", outlined, 0.f);
+    ASSERT_FALSE(block.empty());
+    int inked = 0;
+    for (int y = 0; y < block.height(); ++y)
+        for (int x = 0; x < block.width(); ++x) inked += block.At(x, y).a > 128;
+    EXPECT_GT(inked, 40);
+}
+
 TEST(TextRenderer, LinesBreakAtWordsAtNewlinesAndInsideOverlongWords) {
     TextRenderer& text = TextRenderer::Shared();
     if (!text.available()) GTEST_SKIP() << "DejaVu Sans is not installed";
