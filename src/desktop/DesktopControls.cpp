@@ -75,5 +75,7 @@ void DesktopControls::Update() {
     else if (c.Down(Controls::kRight)) UiFocus::Move({1.f, 0.f});
     else if (c.Down(Controls::kNext)) UiFocus::Next(platform::Input::GetKey(platform::KeyCode::Shift) ? -1 : 1);
     else if (c.Down(Controls::kConfirm)) UiFocus::Activate();
-    else if (c.Down(Controls::kBack)) PressBack();
+    // In a stage, a key that both pauses and backs out (Escape) is the stage's pause key: its HUD
+    // pauses and resumes on it, and a second meaning would undo what the first did.
+    else if (c.Down(Controls::kBack) && !(StageChain() && c.Down(Controls::kPause))) PressBack();
 }

@@ -4,6 +4,7 @@
 #include "gameplay/StageScene.h"
 
 #include "desktop/Controls.h"
+#include "desktop/DesktopControls.h"
 #include "desktop/DesktopSettings.h"
 #include "gameplay/heroes/UISkillController.h"
 #include "platform/input/Gamepad.h"
@@ -172,4 +173,33 @@ TEST_F(DesktopSteering, TheSkillKeyAndThePadsAFireTheSkillAsADoubleTapDoes) {
     GameManager::tutorial = GameManager::kTutorialNotPlayed;
     Do(Key(KeyCode::Space));
     EXPECT_FALSE(platform::Engine::Current().FindObjectOfType<UISkillController>()->isSkill);
+}
+
+TEST_F(DesktopSteering, ThePauseKeysPauseAndResumeAndEscapeIsNotAlsoTakenAsBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        bool bindO = false;  // O bound in place of P first
+    };
+    const Case cases[] = {
+        {"Escape", [] { Input::QueueKeyPress(KeyCode::Escape); }},
+        {"P", [] { Input::QueueKeyPress(KeyCode::P); }},
+        {"the pad's Start", [] { Gamepad::QueueButtonPress(PadButton::Start); }},
+        {"a key the player bound", [] { Input::QueueKeyPress(KeyCode::O); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenStage(false);
+        ASSERT_NE(DesktopControls::Instance(), nullptr);  // its Back also listens to Escape
+        if (c.bindO) Controls::Active().SetKey(Controls::kPause, 1, KeyCode::O);
+        platform::Pause::ReleaseAll();
+        Step();
+        c.press();
+        Step(2);
+        EXPECT_TRUE(hud()->paused());
+        c.press();
+        Step(2);
+        EXPECT_FALSE(hud()->paused()) << "the same key resumes";
+        Controls::Active().ResetToDefaults();
+    }
 }

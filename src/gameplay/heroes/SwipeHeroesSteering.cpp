@@ -72,7 +72,7 @@ void SwipeHeroes::Update() {
 
 void SwipeHeroes::TakeQueuedTurn() {
     if (queuedTurn == Direction::None) return;
-    // Whatever halts the game since the turn was asked for drops it (the clock stands meanwhile).
+    // Whatever halts the game since the turn was asked for drops it.
     if (platform::Pause::PlayBlocked()) {
         queuedTurn = Direction::None;
         return;

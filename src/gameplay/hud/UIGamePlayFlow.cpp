@@ -1,6 +1,7 @@
 // The stage's flow: the Ready moment, the win, the loss, pausing and resuming.
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "desktop/Controls.h"
 #include "gameplay/enemies/MovementEnemies.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/UIGamePlay.h"
@@ -8,7 +9,6 @@
 #include "gameplay/screens/SystemLose.h"
 #include "gameplay/screens/SystemPause.h"
 #include "gameplay/screens/SystemWin.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Resources.h"
 #include "platform/time/Pause.h"
 #include "platform/ui/RectTransform.h"
@@ -161,11 +161,10 @@ void UIGamePlay::Continue() {
     }
 }
 
-// Esc and P pause and resume, as the pause button does.
+// The pause keys (Esc and P, the pad's Start, or what the player bound instead) pause and resume,
+// as the pause button does.
 void UIGamePlay::UpdateKeys() {
-    using platform::Input;
-    using platform::KeyCode;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P)) OnclickPause();
+    if (Controls::Active().Down(Controls::kPause)) OnclickPause();
 }
 
 // Going to the background (or losing focus) opens the pause while the stage runs; not once it is
