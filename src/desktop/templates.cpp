@@ -81,7 +81,7 @@ float RowY(int row) { return kRowTop - kRowStep * static_cast<float>(row); }
 
 // A row with an On/Off button: the word and the art both change, never the colour alone.
 void ToggleRow(Transform& page, Panel& panel, int row, const char* term, const std::string& which, std::function<bool()> on) {
-    Label(page, fmt::format("Label{}", which), term, {-200.f, RowY(row)}, {520.f, 90.f}, 44.f);
+    Label(page, fmt::format("Label{}", which), term, {-190.f, RowY(row)}, {540.f, 96.f}, 40.f);
     platform::Button* b = ui::MakeButton(page, fmt::format("OnclickToggle({})", which), kOffArt, {300.f, RowY(row)},
                                          {260.f, 92.f}, panel, [&panel, which] { panel.OnclickToggle(which); });
     platform::Text* text = ui::MakeText(b->transform(), "Label", "UIText/Desktop_Off", {}, {260.f, 92.f}, 40.f);
@@ -96,7 +96,7 @@ void ToggleRow(Transform& page, Panel& panel, int row, const char* term, const s
 // A row with - and + around the value, and a bar under it for levels (fill = share of the range).
 void StepRow(Transform& page, Panel& panel, int row, const char* term, Panel::Stepper which, const char* name,
              std::function<std::string()> value, std::function<float()> share = {}) {
-    Label(page, fmt::format("Label{}", name), term, {-250.f, RowY(row)}, {420.f, 90.f}, 44.f);
+    Label(page, fmt::format("Label{}", name), term, {-250.f, RowY(row)}, {420.f, 96.f}, 40.f);
     for (int direction : {-1, 1}) {
         platform::Button* step = ui::MakeButton(page, fmt::format("OnclickStep({},{})", name, direction), kOffArt,
                                                 {direction < 0 ? 80.f : 420.f, RowY(row)}, {92.f, 92.f}, panel,

@@ -12,6 +12,8 @@ public:
     static constexpr float kBlastRadius = 3.5f;
     static constexpr float kBigBlastRadius = 4.4f;
     static constexpr float kExplodeRadius = 6.f;
+    static constexpr float kShakeAmplitude = 0.25f;  // world units the view rattles by at a skill bomb
+    static constexpr float kShakeSeconds = 0.4f;
     static constexpr int kExplodingQuality = 2;  // above this tier he explodes on death
 
     std::string effAttack2;  // configured
