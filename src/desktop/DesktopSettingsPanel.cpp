@@ -4,18 +4,17 @@
 #include "desktop/Controls.h"
 #include "desktop/DesktopControls.h"
 #include "desktop/DesktopSettings.h"
+#include "menus/SettingController.h"
+#include "menus/SettingPages.h"
 #include "platform/app/Window.h"
 #include "platform/app/WindowPrefs.h"
 #include "platform/i18n/Localization.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiFactory.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -40,36 +39,25 @@ const char* DesktopSettingsPanel::ActionTerm(const std::string& action) {
     return "UIText/Desktop_Controls";
 }
 
-DesktopSettingsPanel* DesktopSettingsPanel::Open() {
-    // A canvas of its own over every screen's (it goes with the scene, or when closed).
-    platform::Canvas* canvas = platform::ui::MakeCanvas("CanvasSettingDesktop", kSortingOrder);
-    platform::GameObject* root = platform::Resources::Instantiate(kTemplate, &canvas->transform());
-    if (!root) {
-        platform::Destroy(&canvas->gameObject());
-        return nullptr;
+DesktopSettingsPanel& DesktopSettingsPanel::On(SettingRows& rows) {
+    platform::GameObject& object = rows.panel().gameObject();
+    auto* desk = object.GetComponent<DesktopSettingsPanel>();
+    if (!desk) {
+        desk = object.AddComponent<DesktopSettingsPanel>();
+        desk->panel = &rows.panel();
     }
-    return root->GetComponent<DesktopSettingsPanel>();
+    return *desk;
 }
 
-void DesktopSettingsPanel::OnclickTab(int index) {
-    if (index < 0 || index >= static_cast<int>(Page::Count)) return;
-    StopListening();
-    page_ = static_cast<Page>(index);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (pages[i]) pages[i]->SetActive(static_cast<int>(i) == index);
-        if (tabs[i]) tabs[i]->sprite = static_cast<int>(i) == index ? "UIMain/TabOn" : "UIMain/TabOff";
-    }
-}
+void DesktopSettingsPanel::Start() { Refresh(); }
 
-void DesktopSettingsPanel::OnclickClose() {
+// Closing the panel (or leaving the menu) ends the listening, and the player's choices reach the
+// disk now rather than at the next scene change.
+void DesktopSettingsPanel::OnDestroy() {
     StopListening();
     DesktopControls::SaveSettings();
-    platform::PlayerPrefs::Save();  // the player's choices reach the disk now, not at the next scene change
-    platform::Transform* canvas = transform().parent();
-    platform::Destroy(canvas ? &canvas->gameObject() : &gameObject());
+    platform::PlayerPrefs::Save();
 }
-
-void DesktopSettingsPanel::OnDestroy() { StopListening(); }
 
 // ---- controls -----------------------------------------------------------------------------------------
 
@@ -154,6 +142,10 @@ void DesktopSettingsPanel::OnclickStep(Stepper which, int direction) {
             int& onOff = which == Stepper::Effects ? GameManager::key_sound : GameManager::key_music;
             level = std::clamp(level + direction * kVolumeStep, 0, 100);
             onOff = level > 0 ? 1 : 0;  // the audio controller follows the switches every frame
+            if (panel) {
+                panel->SetSound();
+                panel->SetMusic();
+            }
             break;
         }
         case Stepper::Language: {
@@ -189,7 +181,7 @@ void DesktopSettingsPanel::Refresh() {
     for (auto& refresh : refreshers) refresh();
     if (!hint) return;
     if (listenAction_.empty()) {
-        hint->SetText("");
+        hint->SetTerm("UIText/Desktop_BindHelp");
         return;
     }
     hint->SetTerm(listenSlot_ == platform::Bindings::kSlots ? "UIText/Desktop_PressButton" : "UIText/Desktop_PressKey",

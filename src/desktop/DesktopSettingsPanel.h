@@ -1,17 +1,18 @@
 #pragma once
-// The desktop's own settings pages, opened from the settings panel ("More settings"): Controls
-// (every action's two keys and pad button, rebound by pressing the slot and then the new key,
-// reset to defaults), Play (swipe distance, the turn buffer), Access (reduced motion, larger
-// text, the effects and music volumes, the language) and Window (fullscreen, vsync, frame rate
-// limit). Every change takes effect at once and is stored (DesktopSettings, Controls, WindowPrefs);
-// nothing here touches a key of the stored progress.
+// The desktop's rows on the settings panel ("UIMain/setting", whose pages any module fills through
+// SettingPages): on the sound page the effects and music volumes; a Controls page (every action's
+// two keys and pad button, rebound by pressing the slot and then the new key, a reset, then the
+// swipe distance and the turn buffer); an Access page (reduced motion, larger text, the language,
+// then the window: fullscreen, vsync, frame rate limit). Every change takes effect at once and is
+// stored (DesktopSettings, Controls, WindowPrefs); nothing here touches a key of the progress.
 //
-// The volumes are levels under the sound and music switches of the settings panel: a switch that
-// is off still silences its kind, and setting a level to 0 turns its switch off (raising it from
-// 0 turns it back on), so "off" and "0" never disagree.
+// The volumes are levels under the sound and music switches: a switch that is off still silences
+// its kind, and a level brought to 0 turns its switch off (raising it from 0 turns it back on), so
+// "off" and "0" never disagree.
 //
-// Template "UIMain/settingDesktop" (desktop/templates.cpp); buttons are named after their handlers
-// like every button of the game ("OnclickTab(0)", "OnclickBind(Up,1)", "OnclickStep(Music,1)").
+// One of these components sits on the settings panel's object (added by the first of the
+// builders); it refreshes the rows' values and listens for the key to bind. Buttons are named after
+// their handlers: "OnclickBind(Up,1)", "OnclickToggle(ReducedMotion)", "OnclickVolumeMusicNext".
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
@@ -21,54 +22,50 @@
 #include <vector>
 
 namespace platform {
-class GameObject;
-class Image;
 class Text;
 }  // namespace platform
 
+class SettingController;
+class SettingRows;
+
 class DesktopSettingsPanel : public platform::Component {
 public:
-    static constexpr const char* kTemplate = "UIMain/settingDesktop";
-    enum class Page { Controls, Play, Access, Window, Count };
-    // The steppers: what each +/- changes.
+    // What each pair of arrows changes.
     enum class Stepper { Swipe, Effects, Music, Language, FpsCap };
     static constexpr int kSwipeStep = 5;
     static constexpr int kVolumeStep = 10;
     static constexpr std::array<int, 6> kFpsCaps{0, 30, 60, 90, 120, 144};
+    static constexpr const char* kControlsPage = "UIText/Desktop_Controls";
+    static constexpr const char* kAccessPage = "UIText/Desktop_Access";
 
+    // The one on the panel the rows are built for (added on first use).
+    static DesktopSettingsPanel& On(SettingRows& rows);
     // The term that names an action on the controls page.
     static const char* ActionTerm(const std::string& action);
-    // Opens the pages on a canvas of their own, over every other screen.
-    static DesktopSettingsPanel* Open();
-    static constexpr int kSortingOrder = 50;
 
-    void OnclickTab(int page);
-    void OnclickClose();
     // Listens for the next key (slot 0, 1) or pad button (slot 2) for the action.
     void OnclickBind(const std::string& action, int slot);
     void OnclickResetControls();
     void OnclickToggle(const std::string& which);  // "TurnBuffer", "ReducedMotion", "LargeText", "Fullscreen", "Vsync"
     void OnclickStep(Stepper which, int direction);
 
-    Page page() const { return page_; }
     bool listening() const { return !listenAction_.empty(); }
-    // Every label of the pages from the settings as they are now.
+    bool ListeningTo(const std::string& action, int slot) const { return listenAction_ == action && listenSlot_ == slot; }
+    // Every value on the rows from the settings as they are now.
     void Refresh();
 
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-    // ---- built by the template -------------------------------------------------------------------
-    std::array<platform::Ref<platform::GameObject>, static_cast<size_t>(Page::Count)> pages;
-    std::array<platform::Ref<platform::Image>, static_cast<size_t>(Page::Count)> tabs;
-    platform::Ref<platform::Text> hint;  // what the panel is waiting for
-    // Refreshers: each sets one label or bar from the settings.
+    // ---- built by the rows' builders -----------------------------------------------------------------
+    platform::Ref<SettingController> panel;
+    platform::Ref<platform::Text> hint;  // over the bindings: what the page is waiting for
     std::vector<std::function<void()>> refreshers;
 
 private:
     void StopListening();
     void Changed();  // applies, stores, refreshes
-    Page page_ = Page::Controls;
     std::string listenAction_;
     int listenSlot_ = 0;
     uint64_t listenFrame_ = 0;

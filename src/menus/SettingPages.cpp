@@ -91,10 +91,15 @@ platform::Text* SettingRows::Choice(const std::string& handler, const std::strin
     platform::Transform& r = row->transform();
     platform::Button* previous =
         ui::MakeButton(r, handler + "Previous", "UI/ArrowButton", {}, kArrowSize, panel_, std::move(onPrevious));
-    menu_ui::Place(previous, {1.f, 0.5f}, {-(kControlWidth - kArrowSize.x), 0.f}, kArrowSize);
+    // Pivoted at their centres, so that the arrows turn where they stand.
+    auto centred = [](platform::RectTransform* rect) {
+        rect->pivot = {0.5f, 0.5f};
+        rect->anchoredPosition.x -= kArrowSize.x * 0.5f;
+    };
+    centred(menu_ui::Place(previous, {1.f, 0.5f}, {-(kControlWidth - kArrowSize.x), 0.f}, kArrowSize));
     previous->transform().SetLocalRotation(90.f);
     platform::Button* next = ui::MakeButton(r, handler + "Next", "UI/ArrowButton", {}, kArrowSize, panel_, std::move(onNext));
-    menu_ui::Place(next, {1.f, 0.5f}, {-20.f, 0.f}, kArrowSize);
+    centred(menu_ui::Place(next, {1.f, 0.5f}, {-20.f, 0.f}, kArrowSize));
     next->transform().SetLocalRotation(-90.f);
     platform::Text* value = ui::MakeText(r, handler + "Value", "", {}, {}, 42.f, false);
     value->outline = 3.f;

@@ -1,4 +1,4 @@
-// The desktop settings pages as a player uses them: rebinding a key by pressing the slot and then
+// The desktop's rows on the settings panel as a player uses them: rebinding a key by pressing the slot and then
 // the key, cancelling and clearing, the reset, the toggles and levels taking effect at once and
 // being stored, and a volume of 0 agreeing with the sound switch.
 #include "services/GameStart.h"
@@ -7,10 +7,14 @@
 #include "desktop/DesktopControls.h"
 #include "desktop/DesktopSettings.h"
 #include "desktop/DesktopSettingsPanel.h"
+#include "platform/scene/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/device/Accessibility.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 using platform::Input;
@@ -25,9 +29,13 @@ protected:
         GameStartTest::SetUp();
         OpenTitle();
         ASSERT_NE(DesktopControls::Instance(), nullptr);
-        panel = DesktopSettingsPanel::Open();
+        platform::Canvas* canvas = platform::ui::MakeCanvas("Canvas");
+        platform::GameObject* root = platform::Resources::Instantiate("UIMain/setting", &canvas->transform());
+        ASSERT_NE(root, nullptr);
+        panel = root->GetComponent<DesktopSettingsPanel>();
         ASSERT_NE(panel, nullptr);
-        harness->Step();
+        harness->Step(2);
+        ASSERT_TRUE(Click("OnclickPage(1)"));  // the controls page
     }
     void TearDown() override {
         DesktopSettings::Current() = DesktopSettings{};
@@ -94,28 +102,29 @@ TEST_F(SettingsPanel, TogglesAndLevelsTakeEffectAtOnceAndAreStored) {
          DesktopSettings::kKeyReducedMotion, 1},
         {2, "OnclickToggle(LargeText)", [] { return platform::Accessibility::TextScale() > 1.f; }, DesktopSettings::kKeyLargeText, 1},
         {1, "OnclickToggle(TurnBuffer)", [] { return DesktopSettings::Current().turnBuffer; }, DesktopSettings::kKeyTurnBuffer, 1},
-        {1, "OnclickStep(Swipe,1)", [] { return platform::Gestures::SwipeThreshold() == 45.f; },
+        {1, "OnclickSwipeNext", [] { return platform::Gestures::SwipeThreshold() == 45.f; },
          DesktopSettings::kKeySwipeThreshold, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        ASSERT_TRUE(Click("OnclickTab(" + std::to_string(c.page) + ")"));
+        ASSERT_TRUE(Click("OnclickPage(" + std::to_string(c.page) + ")"));
         ASSERT_TRUE(Click(c.button));
         EXPECT_TRUE(c.effect());
         EXPECT_EQ(platform::PlayerPrefs::GetInt(c.key, -1), c.stored);
     }
-    ASSERT_TRUE(Click("OnclickTab(2)"));
-    EXPECT_EQ(Shown("OnclickToggle(ReducedMotion)"), "On");
+    ASSERT_TRUE(Click("OnclickPage(2)"));
+    auto* image = platform::GameObject::Find("OnclickToggle(ReducedMotion)")->GetComponent<platform::Image>();
+    EXPECT_EQ(image->sprite, "UIMain/SwitchOn") << "the switch shows it";
 }
 
 TEST_F(SettingsPanel, AVolumeOfZeroTurnsItsSwitchOffAndRaisingItTurnsItOn) {
     ASSERT_EQ(GameManager::key_sound, 1);
-    ASSERT_TRUE(Click("OnclickTab(2)"));
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Click("OnclickStep(Effects,-1)"));
+    ASSERT_TRUE(Click("OnclickPage(0)"));  // the levels sit under the sound page's switches
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Click("OnclickVolumeEffectsPrevious"));
     EXPECT_EQ(DesktopSettings::Current().volumeEffects, 0);
     EXPECT_EQ(GameManager::key_sound, 0);
     EXPECT_EQ(platform::AudioDevice::EffectsVolume(), 0.f);
-    ASSERT_TRUE(Click("OnclickStep(Effects,1)"));
+    ASSERT_TRUE(Click("OnclickVolumeEffectsNext"));
     EXPECT_EQ(GameManager::key_sound, 1);
     EXPECT_FLOAT_EQ(platform::AudioDevice::EffectsVolume(), 0.1f);
     EXPECT_EQ(GameManager::key_music, 1) << "the other switch is untouched";
@@ -123,22 +132,23 @@ TEST_F(SettingsPanel, AVolumeOfZeroTurnsItsSwitchOffAndRaisingItTurnsItOn) {
 
 TEST_F(SettingsPanel, TheLanguageChangesAtOnceAndTheChoiceIsKept) {
     ASSERT_EQ(platform::Localization::CurrentLanguage(), "English");
-    ASSERT_TRUE(Click("OnclickTab(2)"));
-    const std::string before = Shown("OnclickToggle(ReducedMotion)");
-    ASSERT_TRUE(Click("OnclickStep(Language,1)"));
+    ASSERT_TRUE(Click("OnclickPage(2)"));
+    const std::string before = Shown("OnclickToggle(ReducedMotion)Row");
+    ASSERT_TRUE(Click("OnclickLanguageNext"));
     harness->Step();
     EXPECT_EQ(platform::Localization::CurrentLanguage(), "Vietnamese");
-    EXPECT_NE(Shown("OnclickToggle(ReducedMotion)"), before) << "the open page reads in the new language";
+    EXPECT_NE(Shown("OnclickToggle(ReducedMotion)Row"), before) << "the open page reads in the new language";
     EXPECT_EQ(platform::PlayerPrefs::GetString(DesktopSettings::kKeyLanguage), "Vietnamese");
     EXPECT_EQ(platform::Device::SystemLanguage(), "Vietnamese") << "a later start-up picks it too";
     platform::Localization::SetLanguage("English");
 }
 
-TEST_F(SettingsPanel, BackClosesThePagesAndSavesTheStore) {
-    ASSERT_TRUE(Click("OnclickTab(2)"));
+TEST_F(SettingsPanel, BackClosesThePanelAndSavesTheStore) {
+    ASSERT_TRUE(Click("OnclickPage(2)"));
     ASSERT_TRUE(Click("OnclickToggle(ReducedMotion)"));
-    Press(KeyCode::Escape);  // the menu's Back: the pages' way back
-    harness->Step();
-    EXPECT_EQ(platform::GameObject::Find("OnclickClose"), nullptr);
-    EXPECT_EQ(platform::GameObject::Find("CanvasSettingDesktop"), nullptr) << "its canvas goes with it";
+    Press(KeyCode::Escape);  // the menu's Back: the panel's way back
+    harness->StepSeconds(0.6f);
+    EXPECT_EQ(platform::GameObject::Find("OnclickClose"), nullptr) << "the panel slid out and went";
+    EXPECT_FALSE(DesktopControls::Instance()->listeningForBinding);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(DesktopSettings::kKeyReducedMotion, -1), 1);
 }

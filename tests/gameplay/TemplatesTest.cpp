@@ -6,7 +6,6 @@
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "core/LoadDataStartGame.h"
-#include "desktop/DesktopSettingsPanel.h"
 #include "gameplay/common/BarHpController.h"
 #include "gameplay/common/Fighter.h"
 #include "gameplay/common/GraphicController.h"
@@ -365,14 +364,6 @@ void ExpectMenuPiece(GameObject& root, const std::string& path) {
         for (size_t count : {window->boxBonus.size(), window->Ticked.size(), window->textDay.size()})
             EXPECT_EQ(count, size_t{DailyRewards::kDays}) << path;
         for (const auto& sprite : window->spriteBoxBonus) ExpectArt(sprite, "", "", path);
-    } else if (path == DesktopSettingsPanel::kTemplate) {
-        auto* panel = On<DesktopSettingsPanel>(root);
-        ASSERT_NE(panel, nullptr) << path;
-        for (const auto& page : panel->pages) EXPECT_TRUE(page.alive()) << path << ": four pages";
-        for (const auto& tab : panel->tabs) EXPECT_TRUE(tab.alive()) << path << ": a tab per page";
-        EXPECT_TRUE(panel->hint.alive()) << path;
-        EXPECT_NE(root.transform().Find("Board/OnclickClose"), nullptr) << path << ": a way back";
-        EXPECT_NE(root.transform().Find("Board/Page0/OnclickBind(Up,0)"), nullptr) << path << ": the controls page";
     } else {
         ADD_FAILURE() << path << ": a menu template without a rule here";
     }

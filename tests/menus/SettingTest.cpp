@@ -100,15 +100,17 @@ TEST_F(Settings, ClosingSlidesThePanelOutAndLeavesTheTabBarAsAtStart) {
 
 TEST_F(Settings, ARegisteredPageGetsItsButtonAndItsRowsWhichWorkWhileItIsShown) {
     SettingController* panel = OpenSettings();
-    ASSERT_EQ(panel->pages.size(), 2u) << "the sound page and the page of this test";
+    // The sound page first, this test's page (the highest order) last, other modules' between.
+    ASSERT_GE(panel->pages.size(), 2u) << "the sound page and the page of this test";
+    const size_t extra = panel->pages.size() - 1;
     EXPECT_TRUE(panel->pages[0]->activeSelf());
-    EXPECT_FALSE(panel->pages[1]->activeSelf());
+    EXPECT_FALSE(panel->pages[extra]->activeSelf());
     EXPECT_FALSE(Click("OnclickExtra")) << "a hidden page takes no press";
-    ASSERT_TRUE(Click("OnclickPage(1)"));
-    EXPECT_EQ(panel->shownPage(), 1);
+    ASSERT_TRUE(Click("OnclickPage(" + std::to_string(extra) + ")"));
+    EXPECT_EQ(panel->shownPage(), static_cast<int>(extra));
     EXPECT_FALSE(panel->pages[0]->activeSelf());
-    EXPECT_TRUE(panel->pageOn[1]->activeSelf());
-    EXPECT_FALSE(panel->pageOff[1]->activeSelf());
+    EXPECT_TRUE(panel->pageOn[extra]->activeSelf());
+    EXPECT_FALSE(panel->pageOff[extra]->activeSelf());
     extraPresses = 0;
     ASSERT_TRUE(Click("OnclickExtra"));
     EXPECT_EQ(extraPresses, 1);

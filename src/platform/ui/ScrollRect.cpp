@@ -32,6 +32,21 @@ void ScrollRect::SetNormalizedPosition(float t) {
 
 void ScrollRect::Clamp() { SetNormalizedPosition(normalizedPosition()); }
 
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+    auto* view = GetComponent<RectTransform>();
+    if (!content || !view) return;
+    // Reference rectangles are y down (in canvas units); the content's anchored position is y up.
+    RectF v = view->ReferenceRect(), t = target.ReferenceRect();
+    if (vertical) {
+        if (t.y < v.y) content->anchoredPosition.y -= v.y - t.y;
+        else if (t.y + t.h > v.y + v.h) content->anchoredPosition.y += std::min(t.y + t.h - (v.y + v.h), t.y - v.y);
+    } else if (horizontal) {
+        if (t.x < v.x) content->anchoredPosition.x += v.x - t.x;
+        else if (t.x + t.w > v.x + v.w) content->anchoredPosition.x -= std::min(t.x + t.w - (v.x + v.w), t.x - v.x);
+    }
+    Clamp();
+}
+
 void ScrollRect::BeginDrag(Vector2 p) {
     if (!content) return;
     dragging_ = true;

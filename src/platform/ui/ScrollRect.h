@@ -21,6 +21,9 @@ public:
     void SetNormalizedPosition(float t);
     // How far the content can move, in canvas units (0 when it fits).
     float ScrollRange() const;
+    // Scrolls the least that shows `target` (an element of the content) whole, as far as the
+    // content can move (keyboard focus on a row out of sight).
+    void ScrollIntoView(const RectTransform& target);
 
     void BeginDrag(Vector2 referencePoint);
     void Drag(Vector2 referencePoint);

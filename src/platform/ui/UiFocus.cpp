@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiModule.h"
 
 #include <algorithm>
@@ -22,6 +23,28 @@ RectF RectOf(Button* b) {
 // A button covering nearly the whole reference screen is a backdrop (tap outside to close).
 constexpr float kBackdropShare = 0.8f;
 
+bool Under(GameObject* picked, GameObject& object) {
+    return picked && (picked == &object || picked->transform().IsChildOf(&object.transform()));
+}
+
+ScrollRect* ScrollOf(Button& b) {
+    for (Transform* t = b.transform().parent(); t; t = t->parent())
+        if (auto* s = t->gameObject().GetComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+// A finger could press it now: its centre picks to it. Or it is scrolled out of sight in a scroll
+// view that a finger could reach: scrolling (which focusing it does) brings it into view.
+bool Reachable(UiModule& ui, Button& b, RectF r) {
+    if (Under(ui.Pick(r.center()), b.gameObject())) return true;
+    ScrollRect* scroll = ScrollOf(b);
+    auto* view = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+    if (!view) return false;
+    RectF v = view->ReferenceRect();
+    if (v.Contains(r.center())) return false;  // in sight, and covered by something else
+    return Under(ui.Pick(v.center()), scroll->gameObject());
+}
+
 }  // namespace
 
 std::vector<Button*> UiFocus::Candidates() {
@@ -34,9 +57,7 @@ std::vector<Button*> UiFocus::Candidates() {
             if (!rt) continue;
             RectF r = rt->ReferenceRect();
             if (r.w <= 1.f || r.h <= 1.f || r.w * r.h >= kBackdropShare * 1080.f * 1920.f) continue;
-            GameObject* picked = ui.Pick(r.center());
-            if (!picked || !(picked == &b->gameObject() || picked->transform().IsChildOf(&b->transform()))) continue;
-            out.push_back(b);
+            if (Reachable(ui, *b, r)) out.push_back(b);
         }
     }
     return out;
@@ -59,7 +80,12 @@ Button* UiFocus::Focused() {
     return std::find(candidates.begin(), candidates.end(), f) != candidates.end() ? f : nullptr;
 }
 
-void UiFocus::Focus(Button* button) { module().focused = Ref<Button>(button); }
+void UiFocus::Focus(Button* button) {
+    module().focused = Ref<Button>(button);
+    if (!button) return;
+    if (ScrollRect* scroll = ScrollOf(*button))
+        if (auto* rt = button->GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
+}
 void UiFocus::Clear() { module().focused.reset(); }
 
 Button* UiFocus::Main() {

@@ -5,7 +5,9 @@
 //
 // Which buttons take focus is what a finger could press now: an active, interactable button whose
 // centre picks to itself (or a child of it), so buttons under an open panel are out of reach by
-// keys exactly as they are by touch. A full-screen backdrop button is never a focus stop.
+// keys exactly as they are by touch. A button scrolled out of sight in a scroll view a finger could
+// reach takes focus too, and focusing it scrolls it into view. A full-screen backdrop button is
+// never a focus stop.
 // The focus follows the screen: once its button is gone or covered, Focused() is nullptr and the
 // ring disappears; the next move starts again from the screen's main button (the largest).
 //

@@ -77,10 +77,32 @@ GameObject* UiModule::Pick(Vector2 reference) const {
     Vector2 p = Canvas::ReferenceToCanvas(reference);
     std::vector<Canvas*> canvases = Canvases();
     GameObject* hit = nullptr;
-    // The last element drawn under the point wins: walk everything in drawing order.
+    // The last element drawn under the point wins: walk everything in drawing order. A scroll
+    // view clips its content for touches as it does for drawing: what is scrolled out of sight
+    // cannot be pressed through the elements around it. `clipped` counts the scroll views the
+    // point lies outside of on the way down.
+    int clipped = 0;
     for (Canvas* canvas : canvases) {
         Walk(canvas->gameObject(), 1.f, true, [&](GameObject& o, float, bool raycasts, bool entering) {
-            if (!entering || !raycasts) return true;
+            auto* scroll = o.GetComponent<ScrollRect>();
+            auto* scrollRect = scroll && scroll->enabled() ? o.GetComponent<RectTransform>() : nullptr;
+            bool outside = false;
+            if (scrollRect) {
+                RectF r = scrollRect->CanvasRect();
+                outside = !(p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h);
+            }
+            if (!entering) {
+                if (outside) --clipped;
+                return true;
+            }
+            if (clipped > 0) {
+                if (outside) ++clipped;
+                return true;
+            }
+            if (!raycasts) {
+                if (outside) ++clipped;
+                return true;
+            }
             for (const auto& component : o.components()) {
                 auto* g = component->alive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
                 if (!g || !g->enabled() || !g->raycastTarget) continue;
@@ -89,6 +111,7 @@ GameObject* UiModule::Pick(Vector2 reference) const {
                 RectF r = rt->CanvasRect();
                 if (p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h) hit = &o;
             }
+            if (outside) ++clipped;
             return true;
         });
     }

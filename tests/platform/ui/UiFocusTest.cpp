@@ -2,7 +2,10 @@
 #include "platform/render/NullGraphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/input/Gestures.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiFocus.h"
 #include "platform/ui/UiModule.h"
@@ -99,4 +102,36 @@ TEST_F(Focus, ConfirmClicksOnlyAButtonThePlayerHasSeenFocused) {
     UiFocus::Focus(a);
     harness.engine().Module<UiModule>().Draw(g);
     EXPECT_EQ(g.fills, 12) << "a bright band between two dark lines, four sides each";
+}
+
+TEST(FocusInAScrollView, RowsOutOfSightCannotBeTouchedButTakeFocusAndScrollIntoView) {
+    Harness harness;
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    // A 400 × 300 view at the screen's centre over a list of six 100-high rows: three in sight.
+    GameObject* view = ui::MakeRect(canvas->transform(), "view", {0.f, 0.f}, {400.f, 300.f});
+    view->AddComponent<Image>()->color = Color{0.f, 0.f, 0.f, 0.f};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("content", &view->transform());
+    auto* contentRect = content->AddComponent<RectTransform>();
+    contentRect->SetAnchor({0.5f, 1.f}, {}, {400.f, 600.f});
+    scroll->content = contentRect;
+    std::vector<Button*> rows;
+    for (int i = 0; i < 6; ++i) {
+        Button* b = ui::MakeButton(content->transform(), "Row" + std::to_string(i), "UI/Button", {}, {380.f, 90.f}, [] {});
+        b->GetComponent<RectTransform>()->SetAnchor({0.5f, 1.f}, {0.f, -5.f - 100.f * i}, {380.f, 90.f});
+        rows.push_back(b);
+    }
+    harness.Step();
+    Vector2 hidden = rows[5]->GetComponent<RectTransform>()->ReferenceRect().center();
+    EXPECT_EQ(Gestures::Pick(hidden), nullptr) << "a touch below the view presses no hidden row";
+    EXPECT_EQ(UiFocus::Candidates().size(), 6u) << "every row can take focus";
+    UiFocus::Focus(rows[5]);
+    RectF v = view->GetComponent<RectTransform>()->ReferenceRect();
+    RectF r = rows[5]->GetComponent<RectTransform>()->ReferenceRect();
+    EXPECT_GE(r.y, v.y - 0.5f);
+    EXPECT_LE(r.y + r.h, v.y + v.h + 0.5f) << "focusing it scrolled it into sight";
+    EXPECT_EQ(Gestures::Pick(r.center()), &rows[5]->gameObject());
+    UiFocus::Focus(rows[0]);
+    RectF first = rows[0]->GetComponent<RectTransform>()->ReferenceRect();
+    EXPECT_NEAR(first.y, v.y, 0.5f) << "and back up for the first, as little as that takes";
 }
