@@ -1,5 +1,6 @@
 #include "desktop/DesktopControls.h"
 
+#include "core/GameManager.h"
 #include "desktop/Controls.h"
 #include "desktop/DesktopSettings.h"
 #include "desktop/DevOverlay.h"
@@ -48,6 +49,11 @@ bool DesktopControls::MenuKeysActive() {
     using platform::PauseReason;
     SwipeHeroes* chain = StageChain();
     if (!chain || !chain->isActiveAndEnabled()) return true;
+    // The first-play tutorial steers the chain itself (its panels take the keys' directions), a
+    // decided stage (its lose or win screen) has only buttons left, and a chain held still (a
+    // panel over the stage: the tutorial's finish) is not being steered.
+    if (GameManager::tutorial == 0 || GameManager::isWin || chain->isStop) return true;
+    if (GameManager::speed == 0.f && !Pause::IsHeld(PauseReason::Ready)) return true;
     for (PauseReason r : {PauseReason::PauseScreen, PauseReason::HelpPanel, PauseReason::ResultScreen,
                           PauseReason::TutorialPanel, PauseReason::FocusLoss, PauseReason::Advert, PauseReason::SocialScreen})
         if (Pause::IsHeld(r)) return true;
@@ -64,6 +70,14 @@ bool DesktopControls::PressBack() {
     return false;
 }
 
+// In a stage, a key that both pauses and backs out (Escape) is the stage's pause key: its HUD
+// pauses and resumes on it, and a second meaning would undo what the first did. Nor does Back
+// leave a result screen: that is a choice (replay, or end the run) a player makes by pressing it.
+bool DesktopControls::BackAllowed(const platform::Bindings& c) {
+    if (!StageChain()) return true;
+    return !c.Down(Controls::kPause) && !platform::Pause::IsHeld(platform::PauseReason::ResultScreen);
+}
+
 void DesktopControls::Update() {
     if (listeningForBinding) return;
     const platform::Bindings& c = Controls::Active();
@@ -75,7 +89,5 @@ void DesktopControls::Update() {
     else if (c.Down(Controls::kRight)) UiFocus::Move({1.f, 0.f});
     else if (c.Down(Controls::kNext)) UiFocus::Next(platform::Input::GetKey(platform::KeyCode::Shift) ? -1 : 1);
     else if (c.Down(Controls::kConfirm)) UiFocus::Activate();
-    // In a stage, a key that both pauses and backs out (Escape) is the stage's pause key: its HUD
-    // pauses and resumes on it, and a second meaning would undo what the first did.
-    else if (c.Down(Controls::kBack) && !(StageChain() && c.Down(Controls::kPause))) PressBack();
+    else if (c.Down(Controls::kBack) && BackAllowed(c)) PressBack();
 }

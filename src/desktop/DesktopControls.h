@@ -5,8 +5,10 @@
 // takes the screen's way back), and toggles the developer overlay (F3).
 //
 // The menu keys act whenever the chain is not being steered: in the menus, and in a stage while
-// a screen halts it (pause, result, tutorial panel). While a stage plays the same keys steer, and
-// during the opening "Ready" the first steering key starts the stage (see platform::Pause).
+// a screen halts it or holds the chain still (pause, result screens, the tutorial's panels). While
+// a stage plays the same keys steer, and during the opening "Ready" the first steering key starts
+// the stage (see platform::Pause).
+#include "platform/input/Bindings.h"
 #include "platform/scene/Persistent.h"
 
 #include <string>
@@ -41,6 +43,7 @@ public:
 
 private:
     SwipeHeroes* StageChain();
+    bool BackAllowed(const platform::Bindings& controls);
     platform::Ref<SwipeHeroes> chain_;
     std::string chainScene_ = "\n";  // the scene the chain was looked for in (none yet)
     platform::Ref<DevOverlay> overlay_;

@@ -134,3 +134,44 @@ TEST_F(KeyboardMenu, ThePointerHidesTheRingAndAKeyBringsItBackOnTheMainButton) {
     Press(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "OnclickStart");
 }
+
+namespace {
+class KeyboardFirstPlay : public game_start::GameStartTest {};
+}  // namespace
+
+TEST_F(KeyboardFirstPlay, AFreshInstallPlaysTheTutorialWithTheKeysAloneIntoTheFirstStage) {
+    OpenTitle();
+    ASSERT_NE(DesktopControls::Instance(), nullptr);
+    auto press = [this](KeyCode key) {
+        Input::QueueKeyPress(key);
+        harness->Step(3);
+    };
+    press(KeyCode::Return);
+    press(KeyCode::Return);
+    ASSERT_TRUE(StepUntilScene("Tutorial"));
+    // Each panel with a button: Tab brings the ring to it, Return presses it; the direction panels
+    // take the arrow they ask for. The watchdog bounds the walk.
+    auto panelButton = [] {
+        for (platform::Button* b : UiFocus::Candidates())
+            if (b->gameObject().name.rfind("OnclickCloseTut", 0) == 0) return b;
+        return static_cast<platform::Button*>(nullptr);
+    };
+    int buttons = 0, arrows = 0;
+    bool reached = harness->StepUntil(
+        [&] {
+            if (Scene() == "GamePlay") return true;
+            if (platform::Button* b = panelButton()) {
+                for (int i = 0; i < 12 && UiFocus::Focused() != b; ++i) press(KeyCode::Tab);
+                press(KeyCode::Return);
+                ++buttons;
+            } else {
+                press(arrows++ % 2 == 0 ? KeyCode::RightArrow : KeyCode::UpArrow);
+            }
+            harness->Step(10);
+            return false;
+        },
+        60 * 90);
+    EXPECT_GE(buttons, 4) << "the show, wall, attack and finish panels";
+    ASSERT_TRUE(reached) << "still in " << Scene();
+    EXPECT_NE(GameManager::tutorial, GameManager::kTutorialNotPlayed) << "the tutorial counts as done";
+}

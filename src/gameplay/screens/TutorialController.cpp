@@ -4,6 +4,7 @@
 #include "core/EventNames.h"
 #include "core/GameManager.h"
 #include "core/SaveGameController.h"
+#include "desktop/Controls.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Pause.h"
@@ -47,6 +48,11 @@ void TutorialController::Update() {
     if (ended_ || Shown(tutorialShow) || Shown(tutorialWall) || Shown(tutorialRight) || Shown(tutorialUp) ||
         Shown(tutorialAttackEnemies))
         GameManager::speed = 0.f;
+    // The steering keys (arrows, WASD, the pad) count as the swipe a direction panel asks for.
+    const platform::Bindings& controls = Controls::Active();
+    for (auto [action, direction] : {std::pair{Controls::kRight, Direction::Right}, std::pair{Controls::kUp, Direction::Up},
+                                     std::pair{Controls::kLeft, Direction::Left}, std::pair{Controls::kDown, Direction::Down}})
+        if (controls.Down(action)) TakeDirection(direction);
 }
 
 // ---- the chain of steps -----------------------------------------------------------------------------
@@ -148,9 +154,11 @@ void TutorialController::OnclickCloseTutorialAttackEnemies() {
 
 // ---- swipes -----------------------------------------------------------------------------------------
 
-void TutorialController::On_SwipeEnd(const platform::Gesture& gesture) {
+void TutorialController::On_SwipeEnd(const platform::Gesture& gesture) { TakeDirection(Directions::FromName(gesture.swipe)); }
+
+void TutorialController::TakeDirection(Direction direction) {
     if (platform::Pause::AnyHeld()) return;  // a swipe over the pause screen steers nothing
-    strDir = Directions::FromName(gesture.swipe);
+    strDir = direction;
     if (strDir == strDirOld || strDir != strDirCondition || strDir == Direction::None) return;
     if (swipeHeroes) swipeHeroes->MoveFollowDir(strDir);
     if (strDirCondition == Direction::Right)

@@ -71,6 +71,8 @@ public:
     void EndTutorial();
 
     void On_SwipeEnd(const platform::Gesture& gesture);
+    // A swipe or a steering key in `direction`: on a direction panel, the one asked for takes it.
+    void TakeDirection(Direction direction);
 
     // The tutorial counts as done and nothing earned in it for the run: what its end does, and what
     // leaving it early (the pause screen's back, a loss in it) does too, so that the stages after it
