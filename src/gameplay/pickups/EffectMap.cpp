@@ -7,6 +7,7 @@
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "gameplay/pickups/DropGamePlayController.h"
+#include "platform/render/CameraShake.h"
 #include "platform/scene/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -111,6 +112,8 @@ void EffectMap::Bomb(const EventParam& leader) {
 
 void EffectMap::BombAt(Vector3 centre) {
     if (AudioController::HasInstance()) AudioController::Instance()->SoundBomb();
+    // The view rattles (only the view; none with reduced motion).
+    platform::CameraShake::OnMainCamera(kBombShake, kBombShakeSeconds);
     const float r = radiusBomb;
     const Vector2 offsets[] = {{r, r + kBombRowExtra}, {-r, r + kBombRowExtra}, {r, -r - kBombRowExtra},
                                {-r, -r - kBombRowExtra}};

@@ -38,6 +38,8 @@ public:
     static constexpr float kTreasureWindow = 8.f;  // seconds treasures share one grid
     static constexpr float kBombRadiusExtra = 0.5f;
     static constexpr float kBombRowExtra = 0.25f;  // the blasts sit a little higher and lower than wide
+    static constexpr float kBombShake = 0.3f;         // world units the view rattles by at a bomb
+    static constexpr float kBombShakeSeconds = 0.45f;
     static constexpr int kGridSide = 17;
     static constexpr float kGridStep = 1.21f;
     static constexpr float kGridOrigin = 9.5f;
