@@ -100,7 +100,7 @@ public:
     static const std::array<std::span<const int>, 20> IdEnemiesSpawn;
 
     // ---- helpers over the tables --------------------------------------------------------------------
-    // Map on which a stage is played, and its lap on that map (stage 7: "Tomb", lap 2).
+    // Map on which a stage is played, and its lap on that map (stage 7: "Arena", lap 2).
     static std::string_view MapNameOfStage(int stageIndex);
     static int LapOfStage(int stageIndex);
     // Kills a run has when it begins `stage` (the sum of the kill targets of all earlier stages), and
