@@ -231,6 +231,9 @@ bool Window::MakeTarget() {
 }
 
 Window::~Window() {
+    // The screen the window reported goes with it: whatever lays out next (another window, a
+    // headless run in the same process) starts from the reference screen, not from this size.
+    if (window_ || surface_) Screen::Report(ScreenFacts{});
     if (g_active == this) g_active = nullptr;
     if (graphics_ && &Graphics::Current() == graphics_.get()) Graphics::SetCurrent(nullptr);
     graphics_.reset();  // its textures go before the renderer

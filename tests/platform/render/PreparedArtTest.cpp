@@ -1,5 +1,6 @@
 // Art rasterised ahead of drawing, and frames marked as not whole.
 #include "platform/app/Window.h"
+#include "platform/device/Screen.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/SdlGraphics.h"
 
@@ -62,4 +63,17 @@ TEST(PreparedArt, AHeldFrameAndAFrameMissingArtAreNotWhole) {
     EXPECT_GT(screen.g().artDeferred(), 0);
     screen.g().BeginFrame();
     EXPECT_EQ(screen.g().artDeferred(), 0);
+}
+
+// A closed window takes its size with it: a later headless layout in the same process sees the
+// reference screen again.
+TEST(PreparedArt, AClosedWindowGivesTheScreenBack) {
+    {
+        Offscreen screen;
+        ASSERT_TRUE(screen.window);
+        EXPECT_EQ(Screen::width(), 200);
+        EXPECT_EQ(Screen::height(), 100);
+    }
+    EXPECT_EQ(Screen::width(), ScreenFacts{}.width);
+    EXPECT_EQ(Screen::height(), ScreenFacts{}.height);
 }
