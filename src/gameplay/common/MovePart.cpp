@@ -29,7 +29,7 @@ void MovePart::SetDirection(platform::Vector2 direction) {
 
 void MovePart::SetDirectionAndPointMove(platform::Vector2 pointMove, platform::GameObject* tar) {
     isCalculator = false;
-    listPointMove.push_back(pointMove);
+    if (listPointMove.empty() || listPointMove.back() != pointMove) listPointMove.push_back(pointMove);
     target = tar;
 }
 

@@ -39,8 +39,9 @@ public:
 
     // Faces `direction` (one of the four unit vectors), tells the combat component and shows the walk.
     void SetDirection(platform::Vector2 direction);
-    // Queues a way-point and takes `tar` as the member ahead; the facing is worked out again on
-    // the next move.
+    // Queues a way-point (unless it repeats the last one queued: a member stands still for a frame
+    // at each way-point it reaches) and takes `tar` as the member ahead; the facing is worked out
+    // again on the next move.
     void SetDirectionAndPointMove(platform::Vector2 pointMove, platform::GameObject* tar);
     void SetTarget(platform::GameObject* tar);
     // An enemy chain's head: queues the way-point like SetDirectionAndPointMove and faces

@@ -105,3 +105,26 @@ TEST_F(StageScene, AFollowerFacesItsPredecessorWithTheHorizontalPartFirst) {
         EXPECT_EQ(hero(1).dir, part(1).dir) << "the facing reaches the hero's combat";
     }
 }
+
+// The chain is built during the stage's Ready, so every follower's way to the leader starts at the
+// leader's place; a turn asked for then (time stands still) drops that same place once more. A
+// follower stands still for a frame at each repeated way-point, the ones at the back most of all,
+// and the gaps open up round the first corner. Repeats are not queued.
+TEST_F(StageScene, ATurnDuringReadyKeepsAFullChainInItsSpacingRoundTheFirstCorner) {
+    Open({.tail = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .keepReady = true});
+    ASSERT_EQ(count(), 10);
+    Step(5);  // Ready holds the chain; steering requests are spaced in real time
+    Input::QueueKeyPress(KeyCode::RightArrow);
+    Step();
+    ASSERT_EQ(swipe()->strDirOld, Direction::Right);
+    for (int i = 1; i < count(); ++i) {
+        SCOPED_TRACE("follower " + std::to_string(i));
+        const auto& points = part(i).listPointMove;
+        EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end()) << "a way-point queued twice";
+    }
+    float widest = 0.f;
+    for (int f = 0; f < 300; ++f, Step())  // 5 s: the last hero, 11.25 units behind, is round the corner
+        for (int i = 1; i < count(); ++i) widest = std::max(widest, Vector2::Distance(at(i), at(i - 1)));
+    EXPECT_LE(widest, 1.45f);
+    for (int i = 1; i < count(); ++i) EXPECT_EQ(part(i).dir, Vector2::right()) << "follower " << i;
+}
