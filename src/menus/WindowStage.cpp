@@ -109,7 +109,7 @@ void WindowStage::SetTextTop() {
 void WindowStage::SetTextNumberHero() {
     if (textNumberHero)
         textNumberHero->SetText(
-            fmt::format("{} / {}", GameManager::listHeroBattle.size() + 1, GameManager::maxHeroBattle));
+            fmt::format("{}/{}", GameManager::listHeroBattle.size() + 1, GameManager::maxHeroBattle));
 }
 
 // ---- the starting heroes ----------------------------------------------------------------------------

@@ -64,7 +64,7 @@ TEST_F(PreBattle, ANewRunOpensOnTheLeaderPickARunInProgressOnTheStageWithItsHero
     EXPECT_TRUE(w->InfoStage->activeSelf());
     EXPECT_EQ(Portraits(*w), (std::vector<int>{1, 2}));
     EXPECT_EQ(w->listHeroBattleFake, (std::vector<int>{3, 4}));
-    EXPECT_EQ(w->textNumberHero->text, "3 / 5");
+    EXPECT_EQ(w->textNumberHero->text, "3/5");
 }
 
 TEST_F(PreBattle, TheMapNameAndLapFollowTheStage) {
@@ -113,7 +113,7 @@ TEST_F(PreBattle, SkippingCostsAGemAddsOneHeroWhileThereIsRoomAndHidesAtTheHighe
     EXPECT_EQ(GameManager::stage, 1);
     EXPECT_EQ(GameManager::listHeroBattle.size(), 4u);
     EXPECT_EQ(Portraits(*w).size(), 4u);
-    EXPECT_EQ(w->textNumberHero->text, "5 / 5");
+    EXPECT_EQ(w->textNumberHero->text, "5/5");
 }
 
 TEST_F(PreBattle, EveryPurchaseWithoutGemsShowsTheToastAndChangesNothingAndTheLastGemPays) {

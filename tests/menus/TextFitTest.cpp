@@ -1,0 +1,89 @@
+// Every text of every menu panel fits its box in both languages: a wrapped text needs no more
+// lines than its box is high, a text on one line is no wider than its box. Sizes are the unscaled
+// canvas units of the layout, so the check holds at every window shape.
+#include "MenuFixture.h"
+
+#include "menus/SystemHeroController.h"
+#include "platform/i18n/Localization.h"
+#include "platform/render/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+using namespace menu_test;
+
+namespace {
+
+class TextFitTest : public MenuTest {};
+
+// What overflows among the active texts of the scene now, one line per text.
+std::string Overflowing() {
+    std::string faults;
+    auto& renderer = platform::TextRenderer::Shared();
+    for (platform::GameObject* o : platform::Engine::Current().AllObjects(false)) {
+        auto* text = o->GetComponent<platform::Text>();
+        auto* rect = o->GetComponent<platform::RectTransform>();
+        if (!text || !rect || !text->alive()) continue;
+        const std::string shown = text->Shown();
+        if (shown.empty()) continue;
+        platform::TextStyle style;
+        style.size = text->fontSize;
+        style.bold = text->bold;
+        style.wrap = text->wrap;
+        const platform::Vector2 box = rect->size();
+        const platform::TextLayout layout = renderer.Layout(shown, style, box.x);
+        // A line's box holds the letters; the line spacing below the last line may stick out.
+        const float needed = layout.height() - (layout.lineHeight - text->fontSize);
+        if (layout.width > box.x + 1.f || needed > box.y + 1.f)
+            faults += fmt::format("'{}' ({}) needs {:.0f}×{:.0f} in {:.0f}×{:.0f}\n", shown, o->name, layout.width,
+                                  needed, box.x, box.y);
+    }
+    return faults;
+}
+
+}  // namespace
+
+TEST_F(TextFitTest, EveryMenuPanelsTextsFitTheirBoxesInBothLanguages) {
+    if (!platform::TextRenderer::Shared().available()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    struct Panel {
+        const char* name;
+        std::function<void(MainController&)> open;
+        bool runEnded = false;  // the pre-battle window then opens on the leader pick
+    };
+    const Panel panels[] = {
+        {"heroes", [](MainController& m) { m.OnclickHero(); }},
+        {"quests", [](MainController& m) { m.OnclickQuest(); }},
+        {"shop page 0", [](MainController& m) { m.ShowShop(0); }},
+        {"shop page 1", [](MainController& m) { m.ShowShop(1); }},
+        {"shop page 2", [](MainController& m) { m.ShowShop(2); }},
+        {"shop page 3", [](MainController& m) { m.ShowShop(3); }},
+        {"pre-battle window", [](MainController& m) { m.OnclickFight(); }},
+        {"leader pick", [](MainController& m) { m.OnclickFight(); }, true},
+        {"awakening information",
+         [](MainController& m) {
+             m.OnclickHero();
+             platform::Engine::Current().FindObjectOfType<SystemHeroController>()->OnclickInfoAwakeHero();
+         }},
+        {"daily rewards", [](MainController& m) { m.OnclickDailyReward(); }},
+        {"settings", [](MainController& m) { m.OnclickSetting(); }},
+    };
+    GameManager::unlockHero.fill(1);
+    GameManager::maxHeroBattle = GameManager::kHeroKinds;
+    for (const char* language : {"English", "Vietnamese"}) {
+        platform::Localization::SetLanguage(language);
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(fmt::format("{}, {}", language, panel.name));
+            if (panel.runEnded) GameManager::listHeroBattle.clear();
+            else GameManager::listHeroBattle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+            OpenMenu();
+            panel.open(*Menu());
+            harness->StepSeconds(1.f);
+            const std::string faults = Overflowing();
+            EXPECT_TRUE(faults.empty()) << faults;
+        }
+    }
+}
