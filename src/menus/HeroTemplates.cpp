@@ -2,7 +2,7 @@
 // awakening information window "UIMain/InfoAwakeHero".
 //
 // Layout in canvas units. The panel fills the menu's middle layer with a margin; its content, 940
-// wide and 1320 high, scrolls where the layer is lower than that (landscape windows). From the top:
+// wide and 1290 high, scrolls where the layer is lower than that (landscape windows). From the top:
 // the hero's name; the hero on its showcase with the tier stars, level and experience at the left,
 // the four stats and the awakening button at the right; the skill row (icon, name and level, what
 // it does, the upgrade button); the roster, two rows of five.
@@ -36,7 +36,7 @@ using platform::Vector2;
 
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr float kContentWidth = 940.f;
-constexpr float kContentHeight = 1320.f;
+constexpr float kContentHeight = 1290.f;  // within the view of a 9:16 phone (1292)
 
 platform::Text* Line(Transform& parent, const std::string& name, const std::string& termOrText, Vector2 at,
                      Vector2 size, float fontSize, bool isTerm, platform::TextAlign align) {
@@ -146,10 +146,10 @@ void BuildSystemHero(GameObject& root) {
                                ->gameObject();
 
     // The skill.
-    platform::Image* skillBox = Picture(c, "Skill", "UIMain/InfoBox", {}, {900.f, 300.f});
+    platform::Image* skillBox = Picture(c, "Skill", "UIMain/InfoBox", {}, {900.f, 290.f});
     skillBox->type = platform::ImageType::Sliced;
     skillBox->sliceBorder = 40.f;
-    Place(skillBox, kTop, {0.f, -660.f}, {900.f, 300.f});
+    Place(skillBox, kTop, {0.f, -660.f}, {900.f, 290.f});
     Transform& s = skillBox->transform();
     platform::Image* icon = Picture(s, "ImageSkill", "IconSkill/0", {}, {130.f, 130.f});
     Place(icon, {0.f, 1.f}, {24.f, -24.f}, {130.f, 130.f});
@@ -164,7 +164,7 @@ void BuildSystemHero(GameObject& root) {
     panel->btnUpgradeSkill = &upgrade->gameObject();
 
     // The roster: ten slots, two rows of five; the selection ring goes behind the chosen one.
-    menu_ui::BuildHeroGrid(c, *panel, 900.f, -975.f);
+    menu_ui::BuildHeroGrid(c, *panel, 900.f, -955.f);
 }
 
 // The awakening information window: the hero, a line per tier on an inset box, OK.

@@ -11,6 +11,7 @@
 #include "menus/CurrencyManager.h"
 #include "menus/InfoAwakeHero.h"
 #include "menus/SystemHeroController.h"
+#include "platform/device/Screen.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SkeletonGraphic.h"
@@ -289,3 +290,36 @@ TEST_F(AwakeningInfo, PercentagesUpToIdFiveAndLabelsAloneForTheEffects) {
 }
 
 }  // namespace
+
+// On a portrait phone the whole panel shows at once, the roster's second row included; only a
+// lower window (landscape) has to scroll it.
+TEST_F(HeroPanel, OnAPortraitPhoneTheWholePanelShowsWithoutScrolling) {
+    struct Shape {
+        const char* what;
+        platform::ScreenFacts facts;
+    };
+    const Shape shapes[] = {
+        {"540x960", {.width = 540, .height = 960}},
+        {"1080x1920", {.width = 1080, .height = 1920}},
+        {"540x1170", {.width = 540, .height = 1170}},
+        {"1080x2340 notched",
+         {.width = 1080, .height = 2340, .safeArea = platform::PixelRect{0.f, 60.f, 1080.f, 2170.f},
+          .deviceType = platform::DeviceType::Phone}},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        platform::Screen::Override(shape.facts);
+        OpenHeroes();
+        harness->StepSeconds(1.f);
+        auto* view = harness->engine().FindObject("View", false)->GetComponent<platform::RectTransform>();
+        auto* content = harness->engine().FindObject("content", false)->GetComponent<platform::RectTransform>();
+        EXPECT_LE(content->size().y, view->size().y);
+        const platform::RectF seen = view->CanvasRect();
+        for (int id = 0; id < GameManager::kHeroKinds; ++id) {
+            const platform::RectF slot = Panel()->allHeroes[id]->CanvasRect();
+            EXPECT_GE(slot.y, seen.y) << "hero " << id << " is below the view";
+            EXPECT_LE(slot.y + slot.h, seen.y + seen.h) << "hero " << id << " is above the view";
+        }
+        platform::Screen::ResetOverrides();
+    }
+}
