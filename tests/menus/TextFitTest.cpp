@@ -1,7 +1,6 @@
-// Every text of every menu panel fits its box in both languages: a wrapped text needs no more
-// lines than its box is high, a text on one line is no wider than its box. Sizes are the unscaled
-// canvas units of the layout, so the check holds at every window shape.
+// Every text of every menu panel fits its box in both languages (see support/TextFit.h).
 #include "MenuFixture.h"
+#include "support/TextFit.h"
 
 #include "menus/SystemHeroController.h"
 #include "platform/i18n/Localization.h"
@@ -19,31 +18,6 @@ using namespace menu_test;
 namespace {
 
 class TextFitTest : public MenuTest {};
-
-// What overflows among the active texts of the scene now, one line per text.
-std::string Overflowing() {
-    std::string faults;
-    auto& renderer = platform::TextRenderer::Shared();
-    for (platform::GameObject* o : platform::Engine::Current().AllObjects(false)) {
-        auto* text = o->GetComponent<platform::Text>();
-        auto* rect = o->GetComponent<platform::RectTransform>();
-        if (!text || !rect || !text->alive()) continue;
-        const std::string shown = text->Shown();
-        if (shown.empty()) continue;
-        platform::TextStyle style;
-        style.size = text->fontSize;
-        style.bold = text->bold;
-        style.wrap = text->wrap;
-        const platform::Vector2 box = rect->size();
-        const platform::TextLayout layout = renderer.Layout(shown, style, box.x);
-        // A line's box holds the letters; the line spacing below the last line may stick out.
-        const float needed = layout.height() - (layout.lineHeight - text->fontSize);
-        if (layout.width > box.x + 1.f || needed > box.y + 1.f)
-            faults += fmt::format("'{}' ({}) needs {:.0f}×{:.0f} in {:.0f}×{:.0f}\n", shown, o->name, layout.width,
-                                  needed, box.x, box.y);
-    }
-    return faults;
-}
 
 }  // namespace
 
@@ -82,7 +56,7 @@ TEST_F(TextFitTest, EveryMenuPanelsTextsFitTheirBoxesInBothLanguages) {
             OpenMenu();
             panel.open(*Menu());
             harness->StepSeconds(1.f);
-            const std::string faults = Overflowing();
+            const std::string faults = text_fit::Overflowing();
             EXPECT_TRUE(faults.empty()) << faults;
         }
     }

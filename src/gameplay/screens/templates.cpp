@@ -120,7 +120,7 @@ void BuildSystemWin(GameObject& root) {
     platform::Image* showcase = Picture(r, "newHero", "UIGamePlay/NewHeroCard", {0.f, -395.f}, {640.f, 300.f});
     win->newHero = &showcase->gameObject();
     Transform& s = showcase->transform();
-    platform::Text* title = Label(s, "Title", "UIText/NewHero", {135.f, 55.f}, {350.f, 80.f}, 44.f);
+    platform::Text* title = Label(s, "Title", "UIText/NewHero", {135.f, 55.f}, {350.f, 80.f}, 40.f);
     title->color = platform::Color::Hex(0xffe066);
     title->wrap = false;
     win->textNewHero = Label(s, "textNewHero", "", {130.f, -40.f}, {330.f, 90.f}, 62.f, false);

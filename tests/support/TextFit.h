@@ -1,0 +1,42 @@
+#pragma once
+// Whether the interface's texts fit their boxes: a wrapped text needs no more lines than its box
+// is high, a text on one line is no wider than its box. Sizes are the unscaled canvas units of
+// the layout (font and box alike), so what fits holds at every window shape.
+#include "platform/render/TextRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace text_fit {
+
+// What overflows among the active texts of the scene now, one line per text ("" when all fit).
+inline std::string Overflowing() {
+    std::string faults;
+    auto& renderer = platform::TextRenderer::Shared();
+    for (platform::GameObject* o : platform::Engine::Current().AllObjects(false)) {
+        auto* text = o->GetComponent<platform::Text>();
+        auto* rect = o->GetComponent<platform::RectTransform>();
+        if (!text || !rect || !text->alive()) continue;
+        const std::string shown = text->Shown();
+        if (shown.empty()) continue;
+        platform::TextStyle style;
+        style.size = text->fontSize;
+        style.bold = text->bold;
+        style.wrap = text->wrap;
+        const platform::Vector2 box = rect->size();
+        const platform::TextLayout layout = renderer.Layout(shown, style, box.x);
+        // A line's box holds the letters; the line spacing below the last line may stick out.
+        const float needed = layout.height() - (layout.lineHeight - text->fontSize);
+        if (layout.width > box.x + 1.f || needed > box.y + 1.f)
+            faults += fmt::format("'{}' ({}) needs {:.0f}×{:.0f} in {:.0f}×{:.0f}\n", shown, o->name, layout.width,
+                                  needed, box.x, box.y);
+    }
+    return faults;
+}
+
+}  // namespace text_fit
