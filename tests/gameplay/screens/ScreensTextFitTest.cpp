@@ -1,6 +1,6 @@
 // The stage's screens in both languages: every text of the win screen (with a new hero), the lose
-// screen with its replay offer, the pause screen and the six tutorial panels fits its box (see
-// support/TextFit.h).
+// screen with its replay offer, the pause screen, the six tutorial panels and the stage's HUD with
+// its Ready panel fits its box (see support/TextFit.h).
 #include "ScreensFixture.h"
 #include "support/TextFit.h"
 
@@ -50,5 +50,15 @@ TEST_F(ScreensTextFitTest, TheResultPauseAndTutorialScreensTextsFitTheirBoxesInB
         faults = text_fit::Overflowing();
         EXPECT_TRUE(faults.empty()) << "tutorial panels:\n" << faults;
         GameManager::tutorial = GameManager::kTutorialDone;
+
+        // The stage's HUD with a full chain, a long run and its Ready panel.
+        GameManager::listHeroBattle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        GameManager::maxHeroBattle = GameManager::kHeroKinds;
+        GameManager::stage = 23;
+        GameManager::coinStage = 9999;
+        ASSERT_TRUE(harness->LoadScene("GamePlay"));
+        harness->Step(2);
+        faults = text_fit::Overflowing();
+        EXPECT_TRUE(faults.empty()) << "stage HUD:\n" << faults;
     }
 }
