@@ -27,7 +27,8 @@ constexpr platform::Vector2 kBarAt{0.f, -20.f};
 constexpr platform::Vector2 kBarSize{840.f, 84.f};
 constexpr platform::Vector2 kTipAt{0.f, -220.f};
 constexpr platform::Vector2 kTipSize{880.f, 200.f};
-constexpr float kTipFont = 36.f;
+constexpr float kTipFont = 40.f;
+constexpr float kTipOutline = 5.f;
 
 const bool registered = [] {
     platform::SceneManager::Register(LoadingScene::kName, &LoadingScene::Build);
@@ -49,7 +50,8 @@ void LoadingScene::Build() {
     fill->fillAmount = LoadingController::kBarHead;
     fill->raycastTarget = false;
     std::string tip = "UIText/Tip_" + std::to_string(platform::Random::Range(0, kTipCount));
-    ui::MakeText(root, "Tip", tip, kTipAt, kTipSize, kTipFont)->bold = false;
+    // Over the hills and trees of the dimmed title: bold with a dark outline, to read at a glance.
+    ui::MakeText(root, "Tip", tip, kTipAt, kTipSize, kTipFont)->outline = kTipOutline;
 
     auto* loading = platform::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
     loading->clipBar = fill;
