@@ -59,12 +59,12 @@ void BuildMissionRow(GameObject& root) {
     // The reward: icon and amount, centred over the claim button.
     GameObject* reward = ui::MakeRect(r, "Reward", {}, {230.f, 70.f});
     Place(reward, {1.f, 1.f}, {-24.f, -12.f}, {230.f, 70.f});
-    platform::Image* icon = Picture(reward->transform(), "ImageBonus", menu_ui::kCoinIcon, {-70.f, 0.f}, {64.f, 64.f});
+    platform::Image* icon = Picture(reward->transform(), "ImageBonus", menu_ui::kCoinIcon, {-78.f, 0.f}, {64.f, 64.f});
     icon->preserveAspect = true;
     icon->SetNativeSize();  // as the row shows it once it knows the reward
     row->ImageBonus = icon;
     row->posCoin = icon->gameObject().GetComponent<platform::RectTransform>();
-    platform::Text* bonus = ui::MakeText(reward->transform(), "textBonus", "", {40.f, 0.f}, {150.f, 64.f}, 40.f, false);
+    platform::Text* bonus = ui::MakeText(reward->transform(), "textBonus", "", {35.f, 0.f}, {160.f, 64.f}, 40.f, false);
     bonus->alignment = platform::TextAlign::MiddleLeft;
     bonus->outline = 3.f;
     row->textBonus = bonus;

@@ -14,6 +14,8 @@
 
 namespace text_fit {
 
+inline constexpr float kRoom = 0.97f;  // the share of its box's width a text may take
+
 // What overflows among the active texts of the scene now, one line per text ("" when all fit).
 inline std::string Overflowing() {
     std::string faults;
@@ -29,10 +31,13 @@ inline std::string Overflowing() {
         style.bold = text->bold;
         style.wrap = text->wrap;
         const platform::Vector2 box = rect->size();
-        const platform::TextLayout layout = renderer.Layout(shown, style, box.x);
+        // Font sizes are whole pixels on screen, so a small window draws a text up to a few per
+        // cent wider than its canvas size: a text must fit a box that much narrower.
+        const float width = box.x * kRoom;
+        const platform::TextLayout layout = renderer.Layout(shown, style, width);
         // A line's box holds the letters; the line spacing below the last line may stick out.
         const float needed = layout.height() - (layout.lineHeight - text->fontSize);
-        if (layout.width > box.x + 1.f || needed > box.y + 1.f)
+        if (layout.width > width || needed > box.y + 1.f)
             faults += fmt::format("'{}' ({}) needs {:.0f}×{:.0f} in {:.0f}×{:.0f}\n", shown, o->name, layout.width,
                                   needed, box.x, box.y);
     }

@@ -342,7 +342,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     platform::Text* ask = ui::MakeText(board->transform(), "ReadyAsk", "UIText/Ready", {0.f, -22.f}, {760.f, 70.f}, 52.f);
     ask->outline = 4.f;
     platform::Text* hint = ui::MakeText(board->transform(), "ReadyHint", "UIText/Ready_Hint", {0.f, -92.f},
-                                        {760.f, 60.f}, 38.f);
+                                        {760.f, 60.f}, 36.f);
     hint->outline = 3.f;
     board->gameObject().SetActive(false);
     hud.readyPanel = &board->gameObject();

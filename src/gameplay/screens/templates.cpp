@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -75,7 +76,10 @@ platform::Text* ResultRow(Transform& parent, const std::string& name, const std:
     row->sliceBorder = 40.f;
     const float left = -width * 0.5f;
     Picture(row->transform(), "Icon", icon, {left + 80.f, 0.f}, {92.f, 92.f});
-    platform::Text* label = Label(row->transform(), "Label", labelTerm, {left + 150.f + 170.f, 0.f}, {340.f, 90.f}, 48.f);
+    // The label takes what the number (right-aligned, at most about 200 wide) leaves free.
+    const float labelWidth = std::max(340.f, width - 400.f);
+    platform::Text* label = Label(row->transform(), "Label", labelTerm, {left + 150.f + labelWidth * 0.5f, 0.f},
+                                  {labelWidth, 90.f}, 48.f);
     label->alignment = platform::TextAlign::MiddleLeft;
     platform::Text* number = Label(row->transform(), name, "0", {-left - 30.f - 170.f, 0.f}, {340.f, 100.f}, 64.f, false);
     number->alignment = platform::TextAlign::MiddleRight;
@@ -120,7 +124,7 @@ void BuildSystemWin(GameObject& root) {
     platform::Image* showcase = Picture(r, "newHero", "UIGamePlay/NewHeroCard", {0.f, -395.f}, {640.f, 300.f});
     win->newHero = &showcase->gameObject();
     Transform& s = showcase->transform();
-    platform::Text* title = Label(s, "Title", "UIText/NewHero", {135.f, 55.f}, {350.f, 80.f}, 40.f);
+    platform::Text* title = Label(s, "Title", "UIText/NewHero", {125.f, 55.f}, {350.f, 80.f}, 40.f);
     title->color = platform::Color::Hex(0xffe066);
     title->wrap = false;
     win->textNewHero = Label(s, "textNewHero", "", {130.f, -40.f}, {330.f, 90.f}, 62.f, false);
