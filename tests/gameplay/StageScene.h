@@ -32,6 +32,7 @@ struct StageSetup {
     int maxHeroes = 10;
     float speed = -1.f;     // < 0: the stage's own speed
     bool keepReady = false; // leave the opening "Ready" moment on (else it ends after the first frame)
+    float frameTime = 1.f / 60.f;  // the harness's fixed frame time
 };
 
 class StageScene : public ::testing::Test {
@@ -63,7 +64,7 @@ protected:
         GameManager::idHeroLeader = setup.leader;
         GameManager::maxHeroBattle = setup.maxHeroes;
         harness.reset();  // one engine at a time
-        harness = std::make_unique<platform::Harness>();
+        harness = std::make_unique<platform::Harness>(platform::HarnessOptions{.deltaTime = setup.frameTime});
         ASSERT_TRUE(harness->LoadScene("GamePlay"));
         if (setup.speed >= 0.f) GameManager::speed = setup.speed;
         harness->Step();

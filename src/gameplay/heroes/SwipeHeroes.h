@@ -8,8 +8,8 @@
 //   Every tail hero's `posList` equals its index in `listPart`.
 // - The chain moves on a grid of four directions (see Directions) at the global `GameManager::speed`,
 //   in world units per second. Only quarter turns are taken; each drops the leader's position as a
-//   way-point into every follower (see MovePart). Followers keep about 1.25 apart by a per-frame
-//   speed correction (Getspeed).
+//   way-point into every follower (see MovePart). Followers keep about 1.25 apart by a per-step
+//   speed correction (Getspeed); a chain step is a 60th of a second, and a slow frame takes several.
 // - Steering works only while `GameManager::tutorial` ≠ 0 (the first-play tutorial turns the chain
 //   itself through MoveFollowDir) and, for swipes and buttons, until the stage is lost (`isStop`).
 //
@@ -39,7 +39,8 @@ public:
     static constexpr float kClickInterval = 0.05f;  // seconds between two steering requests
     static constexpr float kSpacingFar = 1.3f;      // followers farther than this catch up
     static constexpr float kSpacingNear = 1.22f;    // followers nearer than this fall back
-    static constexpr float kSpacingGain = 0.0625f;  // catch-up per frame at twice the spacing
+    static constexpr float kSpacingGain = 0.0625f;  // catch-up per step at twice the spacing
+    static constexpr float kStepTime = 1.f / 60.f;  // a chain step: slow frames take several
     static constexpr float kBounceVertical = 0.15f;    // push back from a wall met moving up or down
     static constexpr float kBounceHorizontal = 0.2f;   // push back from a wall met moving sideways
     static constexpr float kBaseShield = 50.f;
@@ -143,7 +144,8 @@ public:
     // chain turns towards the middle of the map.
     void ChangeDirection();
     void MoveListPart();
-    // The step of follower `index` this frame: `step` corrected by a fixed amount per frame towards
+    void MoveChainStep(float step);  // one step of the leader and every follower
+    // The step of follower `index` in this chain step: `step` corrected by a fixed amount per step towards
     // the spacing band.
     float Getspeed(const platform::GameObject& trans, int index, float step) const;
 

@@ -10,6 +10,9 @@
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 using platform::GameObject;
 using platform::GestureKind;
 using platform::Vector2;
@@ -211,7 +214,17 @@ void SwipeHeroes::MoveListPart() {
         }
         --i;
     }
-    float step = GameManager::speed * platform::Time::deltaTime;
+    // A slow frame (the machine stalled) moves the chain in as many steps as 60 frames a second
+    // would have taken, so that followers meet their way-points and their spacing correction —
+    // which is per step, not per second — works as it does at full speed. At 60 frames a second
+    // or more it is one step per frame.
+    const float frame = platform::Time::deltaTime;
+    const int steps = std::max(1, static_cast<int>(std::lround(frame / kStepTime)));
+    const float step = GameManager::speed * frame / static_cast<float>(steps);
+    for (int k = 0; k < steps; ++k) MoveChainStep(step);
+}
+
+void SwipeHeroes::MoveChainStep(float step) {
     for (size_t i = 0; i < listPart.size(); ++i) {
         MovePart& part = *listPart[i];
         if (i == 0) {

@@ -128,3 +128,32 @@ TEST_F(StageScene, ATurnDuringReadyKeepsAFullChainInItsSpacingRoundTheFirstCorne
     EXPECT_LE(widest, 1.45f);
     for (int i = 1; i < count(); ++i) EXPECT_EQ(part(i).dir, Vector2::right()) << "follower " << i;
 }
+
+// A machine that stalls (frames of a fifth, then a third of a second) moves the chain as far as
+// it moves at 60 frames a second, and the followers keep their spacing round the corners.
+TEST_F(StageScene, SlowFramesKeepAFullChainInItsSpacingRoundCorners) {
+    for (float frameTime : {0.1f, 0.2f, 1.f / 3.f}) {
+        SCOPED_TRACE("frame time " + std::to_string(frameTime));
+        Open({.tail = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .frameTime = frameTime});
+        ASSERT_EQ(count(), 10);
+        const KeyCode turns[] = {KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::UpArrow,
+                                 KeyCode::RightArrow, KeyCode::DownArrow};
+        float widest = 0.f, nearest = 99.f;
+        auto measure = [&] {
+            for (int i = 1; i < count(); ++i) {
+                float d = Vector2::Distance(at(i), at(i - 1));
+                widest = std::max(widest, d);
+                nearest = std::min(nearest, d);
+            }
+        };
+        StepSeconds(1.f);
+        for (KeyCode key : turns) {
+            Input::QueueKeyPress(key);
+            Step();
+            for (float t = 0.f; t < 1.2f; t += frameTime, Step()) measure();
+        }
+        ASSERT_EQ(count(), 10) << "no hero was lost on the way";
+        EXPECT_LE(widest, 1.8f);
+        EXPECT_GE(nearest, 0.8f);
+    }
+}
