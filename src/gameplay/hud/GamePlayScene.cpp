@@ -249,6 +249,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
         anchorTopLeft(icon, {x + kCounterIconFromBox, kHudRow}, kCounterIconSize);
         platform::Text* text = ui::MakeText(root, c.name, "", {}, kCounterTextSize, 50.f, false);
         text->wrap = false;
+        text->shrinkToFit = true;  // a run's coins pass 10000
         anchorTopLeft(text, {x + kCounterTextFromBox, kHudRow}, kCounterTextSize);
         c.text = text;
     }

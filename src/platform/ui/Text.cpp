@@ -4,6 +4,7 @@
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -68,6 +69,21 @@ float Text::FitLarger(Graphics& g, const std::string& shown, RectF r, const Text
     return chosen;
 }
 
+// The factor that brings a single line within its box's width (1 when it fits), kept while the
+// text, the box's width and the size stay the same: a counter measures only when its number changes.
+float Text::FitShrink(Graphics& g, const std::string& shown, RectF r, const TextStyle& style) {
+    if (shrinkText_ == shown && shrinkW_ == r.w && shrinkBase_ == style.size) return shrinkFactor_;
+    float k = 1.f;
+    float width = g.MeasureText(shown, style, 0.f).x;
+    if (width > r.w && width > 0.f && style.size > 0.f)
+        k = std::max(r.w / width, std::min(1.f, kMinPixels / style.size));
+    shrinkText_ = shown;
+    shrinkW_ = r.w;
+    shrinkBase_ = style.size;
+    shrinkFactor_ = k;
+    return k;
+}
+
 void Text::Draw(Graphics& g, RectF r, float alpha) {
     const std::string& shown = ShownForDraw();
     if (shown.empty()) return;
@@ -88,6 +104,11 @@ void Text::Draw(Graphics& g, RectF r, float alpha) {
     if (style.color.a <= 0.001f) return;
     if (float larger = Accessibility::TextScale(); larger > 1.f) {
         float k = FitLarger(g, shown, r, style, larger);
+        style.size *= k;
+        style.outline *= k;
+    }
+    if (shrinkToFit && !wrap) {
+        float k = FitShrink(g, shown, r, style);
         style.size *= k;
         style.outline *= k;
     }

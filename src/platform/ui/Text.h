@@ -28,6 +28,9 @@ public:
     float outline = 0.f;           // canvas units
     Color outlineColor = Color::Hex(0x1a1020);
     bool shadow = false;
+    // A single line (wrap off) that would run past its box is drawn smaller until it fits, never
+    // below kMinPixels: for counters whose numbers grow.
+    bool shrinkToFit = false;
 
     void SetText(std::string value) { text = std::move(value); termKey.clear(); }
     void SetTerm(std::string key, std::vector<std::string> arguments = {});
@@ -41,6 +44,9 @@ private:
     // so that drawing a term's text every frame builds no strings.
     const std::string& ShownForDraw();
     float FitLarger(Graphics& g, const std::string& shown, RectF box, const TextStyle& style, float larger);
+    float FitShrink(Graphics& g, const std::string& shown, RectF box, const TextStyle& style);
+    std::string shrinkText_;
+    float shrinkW_ = 0.f, shrinkBase_ = 0.f, shrinkFactor_ = 1.f;
     std::string shown_, shownTerm_;
     std::vector<std::string> shownArgs_;
     unsigned long long shownRevision_ = 0;

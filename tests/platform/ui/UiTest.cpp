@@ -151,6 +151,43 @@ TEST(Text, IsNeverDrawnSmallerThanItCanBeRead) {
     EXPECT_NEAR(g.sizes[3], 14.17f, 0.01f);          // a landscape window: the canvas rule keeps it readable
 }
 
+// A counter's number that outgrows its box is drawn smaller to fit, down to the readable minimum;
+// one that fits keeps its size, and a wrapping text never shrinks.
+TEST(Text, ShrinkToFitBringsALongLineWithinItsBox) {
+    struct Sizes : RecordingGraphics {
+        std::vector<float> sizes;
+        Vector2 screenSize() const override { return {1080.f, 1920.f}; }
+        // Every character is 0.5 of the size wide.
+        Vector2 MeasureText(const std::string& utf8, const TextStyle& style, float) override {
+            return {0.5f * style.size * static_cast<float>(utf8.size()), style.size};
+        }
+        void DrawText(const std::string&, RectF, const TextStyle& style) override { sizes.push_back(style.size); }
+    };
+    struct Case {
+        const char* shown;
+        bool wrap;
+        float boxWidth, drawn;
+    };
+    const Case cases[] = {
+        {"9999", false, 100.f, 50.f},          // 100 wide: fits exactly
+        {"100000", false, 100.f, 100.f / 3.f},  // 150 wide: to two thirds
+        {"1000000000000", false, 20.f, Text::kMinPixels},
+        {"100000", true, 100.f, 50.f},
+    };
+    Harness harness;
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Sizes g;
+        Text* text = ui::MakeText(canvas->transform(), "counter", c.shown, {}, {c.boxWidth, 80.f}, 50.f, false);
+        text->wrap = c.wrap;
+        text->shrinkToFit = true;
+        text->Draw(g, {0.f, 0.f, c.boxWidth, 80.f}, 1.f);
+        ASSERT_EQ(g.sizes.size(), 1u);
+        EXPECT_NEAR(g.sizes[0], c.drawn, 0.01f);
+    }
+}
+
 class Buttons : public ::testing::Test {
 protected:
     Harness harness;
