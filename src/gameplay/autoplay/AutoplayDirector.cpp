@@ -1,0 +1,261 @@
+#include "gameplay/autoplay/AutoplayDirector.h"
+
+#include "core/EventManager.h"
+#include "core/EventNames.h"
+#include "core/GameManager.h"
+#include "gameplay/autoplay/Profile.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/heroes/HeroesController.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/hud/GamePlayScene.h"
+#include "gameplay/hud/UIGamePlay.h"
+#include "platform/app/Application.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/util/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+constexpr float kWallDeath = 10.2f;  // a leader that died this far out met the wall
+constexpr const char* kListKeys[] = {"ListMissionSystem", "ListHeroInfo", "listHeroBattle"};
+const EventName* const kPowerUps[] = {&Events::FreezeAllEnemies, &Events::BuffShield, &Events::TreasuresDrop,
+                                      &Events::BuffAtkSpeed,     &Events::BuffHp,     &Events::Magnet,
+                                      &Events::BombExplode};
+
+// The 24 stored keys as the store holds them now (ints as numbers, the rest as their text).
+std::vector<std::pair<std::string, std::string>> StoredKeys() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& i : GameManager::StoredInts()) {
+        std::string key(i.key);
+        out.emplace_back(key, platform::PlayerPrefs::HasKey(key) ? std::to_string(platform::PlayerPrefs::GetInt(key)) : "");
+    }
+    for (const auto& a : GameManager::StoredIntArrays()) {
+        std::string key(a.key);
+        out.emplace_back(key, platform::PlayerPrefs::GetString(key));
+    }
+    for (const char* key : kListKeys) out.emplace_back(key, platform::PlayerPrefs::GetString(key));
+    return out;
+}
+
+}  // namespace
+
+bool AutoplayDirector::Begin(const AutoplayOptions& options, uint64_t seed, std::string& error) {
+    options_ = options;
+    seed_ = seed;
+    recording_ = Replay{};
+    if (!options.replay.empty()) {
+        auto replay = Replay::Load(options.replay, error);
+        if (!replay) return false;
+        if (replay->stages.empty()) {
+            error = fmt::format("{}: the recording has no stage", options.replay);
+            return false;
+        }
+        recording_ = *replay;
+        recording_.start.Apply();
+        GameManager::tutorial = GameManager::kTutorialDone;
+        options_.firstStage = recording_.stages.front().stage;
+        options_.lastStage = recording_.stages.back().stage;
+    } else {
+        const int first = options.firstStage >= 0 ? options.firstStage : GameManager::stage;
+        if (auto profile = Profile::Named(options.profile)) profile->Apply(first);
+        GameManager::stage = first;
+        options_.firstStage = first;
+        if (options_.lastStage < 0) options_.lastStage = GameManager::kLastStage;
+        recording_.seed = seed;
+        recording_.start = ReplayStart::Capture();
+    }
+    Instance();
+    return true;
+}
+
+void AutoplayDirector::OnDisable() { Listen(false); }
+
+void AutoplayDirector::Listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (on) {
+        EventManager::RegisterListener(Events::EnemiesKiller, this, &AutoplayDirector::OnEnemyKilled);
+        EventManager::RegisterListener(Events::HeroesKiller, this, &AutoplayDirector::OnHeroKilled);
+        for (const EventName* e : kPowerUps) EventManager::RegisterListener(*e, this, &AutoplayDirector::OnPowerUp);
+    } else {
+        EventManager::RemoveListener(Events::EnemiesKiller, this, &AutoplayDirector::OnEnemyKilled);
+        EventManager::RemoveListener(Events::HeroesKiller, this, &AutoplayDirector::OnHeroKilled);
+        for (const EventName* e : kPowerUps) EventManager::RemoveListener(*e, this, &AutoplayDirector::OnPowerUp);
+    }
+}
+
+void AutoplayDirector::OnEnemyKilled(const EventParam&) {
+    if (attached_) ++kills_;
+}
+
+void AutoplayDirector::OnHeroKilled(const EventParam& p) {
+    if (!attached_ || !hud_ || hud_->isLose) return;
+    platform::GameObject* o = p.data2.holder();
+    auto* hero = o ? o->GetComponent<HeroesController>() : nullptr;
+    if (!hero || hero->isHead) return;
+    // A hero cut off by the leader's bite leaves without dying.
+    if (hero->isDeath) ++lostEnemy_;
+    else ++lostTail_;
+}
+
+void AutoplayDirector::OnPowerUp(const EventParam&) {
+    if (attached_) ++powerUps_;
+}
+
+void AutoplayDirector::Update() {
+    if (ended_) return;
+    platform::Engine& engine = platform::Engine::Current();
+    if (!attached_) {
+        if (engine.activeSceneName() != GamePlayScene::kSceneName) return;
+        auto* swipe = engine.FindObjectOfType<SwipeHeroes>();
+        if (swipe && swipe->Count() > 0) Attach(*swipe);
+        return;
+    }
+    if (!swipe_ || !player_) {
+        // The stage went away under the run (a scene change nobody here asked for).
+        platform::Log::Error("autoplay: the stage closed before it was decided; the run ends");
+        EndStage("timeout");
+        return;
+    }
+    if (hud_ && hud_->isLose) EndStage("loss");
+    else if (GameManager::isWin) EndStage("win");
+    // The kill target reached counts as the win too, where the HUD does not declare one itself.
+    else if (hud_ && hud_->maxEnemies > 0 && kills_ >= hud_->maxEnemies) EndStage("win");
+    else if (player_->frame() >= options_.stageTimeoutFrames) EndStage("timeout");
+}
+
+void AutoplayDirector::Attach(SwipeHeroes& swipe) {
+    attached_ = true;
+    swipe_ = &swipe;
+    hud_ = swipe.GetComponent<UIGamePlay>();
+    kills_ = lostEnemy_ = lostTail_ = powerUps_ = 0;
+    coinsAtStart_ = GameManager::coinStage;
+    storeAtStart_ = StoredKeys();
+    Listen(true);
+
+    auto* player = swipe.gameObject().AddComponent<AutoPlayer>();
+    player_ = player;
+    const bool replaying = !options_.replay.empty();
+    player->Configure(replaying ? AutoPlayer::Mode::Replay : AutoPlayer::Mode::Bot, options_.bot,
+                      seed_ * 31 + static_cast<uint64_t>(GameManager::stage));
+    if (replaying) {
+        player->script = recording_.stages.at(static_cast<size_t>(stageIndex_)).requests;
+    } else {
+        recording_.stages.push_back({GameManager::stage, {}, std::nullopt});
+        player->onRequest = [](const ReplayRequest& r) { recording_.stages.back().requests.push_back(r); };
+    }
+    platform::Log::Info("autoplay: stage {} begins ({} heroes, {})", GameManager::stage, swipe.Count(),
+                        replaying ? "replay" : options_.bot == BotStrength::Good ? "good bot" : "poor bot");
+}
+
+void AutoplayDirector::Detach() {
+    if (player_) platform::Destroy(player_.get());
+    player_.reset();
+    Listen(false);
+    attached_ = false;
+}
+
+void AutoplayDirector::EndStage(const std::string& result) {
+    StageResult r;
+    r.stage = GameManager::stage;
+    r.end.result = result;
+    r.end.frame = player_ ? player_->frame() : 0;
+    r.end.kills = kills_;
+    r.end.coins = GameManager::coinStage - coinsAtStart_;
+    r.end.chain = swipe_ ? swipe_->Count() : 0;
+    r.seconds = static_cast<float>(r.end.frame) / 60.f;
+    r.heroesLostEnemy = lostEnemy_;
+    r.heroesLostTail = lostTail_;
+    r.powerUps = powerUps_;
+    r.storeAtStart = storeAtStart_;
+    if (result == "loss") {
+        platform::Vector2 at = swipe_ && swipe_->Leader() ? swipe_->Leader()->position() : platform::Vector2{};
+        r.cause = std::max(std::fabs(at.x), std::fabs(at.y)) >= kWallDeath ? "wall" : "enemy";
+    }
+    results_.push_back(r);
+    platform::Log::Info("autoplay: stage {} ends: {}", r.stage, ToString(r.end));
+
+    const bool replaying = !options_.replay.empty();
+    if (replaying) {
+        const ReplayStage& recorded = recording_.stages.at(static_cast<size_t>(stageIndex_));
+        if (recorded.end && !(*recorded.end == r.end)) {
+            replayDiverged_ = true;
+            platform::Application::ReportFatal(fmt::format("replay {}: stage {} ended {} but the recording says {}",
+                                                           options_.replay, r.stage, ToString(r.end),
+                                                           ToString(*recorded.end)));
+        }
+    } else {
+        recording_.stages.back().end = r.end;
+    }
+    Detach();
+    ++stageIndex_;
+
+    const bool more = replaying ? stageIndex_ < static_cast<int>(recording_.stages.size())
+                                : GameManager::stage < options_.lastStage;
+    if (result == "win" && more && !replayDiverged_) {
+        GameManager::killStage += kills_;
+        GameManager::stage = std::min(GameManager::stage + 1, GameManager::kLastStage);
+        GameManager::key_stage = std::max(GameManager::key_stage, GameManager::stage);
+        GameManager::indexLoading = 1;
+        platform::SceneManager::LoadScene("Loading");
+        return;
+    }
+    EndRun();
+}
+
+std::string AutoplayDirector::RunReportJson() const {
+    platform::Json run;
+    run["seed"] = seed_;
+    run["profile"] = options_.profile;
+    run["bot"] = options_.bot == BotStrength::Good ? "good" : "poor";
+    run["stages"] = platform::Json::array();
+    for (const StageResult& r : results_) {
+        platform::Json s;
+        s["stage"] = r.stage;
+        s["result"] = r.end.result;
+        s["frame"] = r.end.frame;
+        s["seconds"] = r.seconds;
+        s["kills"] = r.end.kills;
+        s["coins"] = r.end.coins;
+        s["chain"] = r.end.chain;
+        s["heroesLostEnemy"] = r.heroesLostEnemy;
+        s["heroesLostTail"] = r.heroesLostTail;
+        s["powerUps"] = r.powerUps;
+        s["cause"] = r.cause;
+        platform::Json store = platform::Json::object();
+        for (const auto& [k, v] : r.storeAtStart) store[k] = v;
+        s["storeAtStart"] = store;
+        run["stages"].push_back(s);
+    }
+    return run.dump(1);
+}
+
+void AutoplayDirector::EndRun() {
+    ended_ = true;
+    std::string error;
+    if (!options_.record.empty()) {
+        if (recording_.Save(options_.record, error)) platform::Log::Info("autoplay: recording written to {}", options_.record);
+        else platform::Log::Error("autoplay: {}", error);
+    }
+    if (!options_.replay.empty() && !replayDiverged_)
+        platform::Log::Info("autoplay: replay {}: every stage ended as recorded", options_.replay);
+    if (!options_.runReport.empty()) {
+        const std::string temp = options_.runReport + ".part";
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out << RunReportJson();
+        }
+        if (std::rename(temp.c_str(), options_.runReport.c_str()) != 0)
+            platform::Log::Error("autoplay: the run report could not be written to {}", options_.runReport);
+    }
+    platform::Engine::Current().RequestQuit();
+}
