@@ -106,7 +106,7 @@ std::string BalanceReport::ToCsv() const {
 
 std::string BalanceReport::ToSvg(int firstStage, int lastStage) const {
     // Two panels side by side: win rate (0 … 1) and median clear time (0 … the longest) by stage.
-    constexpr int kW = 1000, kH = 420, kPanelW = 420, kPanelH = 300, kTop = 60, kLeft[] = {70, 570};
+    constexpr int kW = 1000, kH = 450, kPanelW = 420, kPanelH = 300, kTop = 60, kLeft[] = {70, 570};
     const int span = std::max(1, lastStage - firstStage);
     float longest = 60.f;
     for (const auto& [name, p] : profiles_)
@@ -156,8 +156,8 @@ std::string BalanceReport::ToSvg(int firstStage, int lastStage) const {
     int row = 0;
     for (const auto& [name, p] : profiles_) {
         const int lx = 70 + row * 160;
-        svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"18\" height=\"6\" fill=\"{}\"/>\n", lx, kH - 24, ColourOf(name));
-        svg += fmt::format("<text x=\"{}\" y=\"{}\">{} ({} runs)</text>\n", lx + 24, kH - 17, name, p.runs);
+        svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"18\" height=\"6\" fill=\"{}\"/>\n", lx, kH - 20, ColourOf(name));
+        svg += fmt::format("<text x=\"{}\" y=\"{}\">{} ({} runs)</text>\n", lx + 24, kH - 13, name, p.runs);
         ++row;
     }
     svg += "</svg>\n";
