@@ -4,6 +4,10 @@
 #include "core/EventNames.h"
 #include "core/GameManager.h"
 #include "gameplay/autoplay/Profile.h"
+#include "gameplay/autoplay/StoreSnapshot.h"
+#include "core/SaveGameController.h"
+#include "core/StateDump.h"
+#include "platform/util/ChildProcess.h"
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
@@ -13,7 +17,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Json.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/util/Log.h"
 
 #include <fmt/format.h>
@@ -26,25 +29,9 @@
 namespace {
 
 constexpr float kWallDeath = 10.2f;  // a leader that died this far out met the wall
-constexpr const char* kListKeys[] = {"ListMissionSystem", "ListHeroInfo", "listHeroBattle"};
 const EventName* const kPowerUps[] = {&Events::FreezeAllEnemies, &Events::BuffShield, &Events::TreasuresDrop,
                                       &Events::BuffAtkSpeed,     &Events::BuffHp,     &Events::Magnet,
                                       &Events::BombExplode};
-
-// The 24 stored keys as the store holds them now (ints as numbers, the rest as their text).
-std::vector<std::pair<std::string, std::string>> StoredKeys() {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& i : GameManager::StoredInts()) {
-        std::string key(i.key);
-        out.emplace_back(key, platform::PlayerPrefs::HasKey(key) ? std::to_string(platform::PlayerPrefs::GetInt(key)) : "");
-    }
-    for (const auto& a : GameManager::StoredIntArrays()) {
-        std::string key(a.key);
-        out.emplace_back(key, platform::PlayerPrefs::GetString(key));
-    }
-    for (const char* key : kListKeys) out.emplace_back(key, platform::PlayerPrefs::GetString(key));
-    return out;
-}
 
 }  // namespace
 
@@ -64,6 +51,20 @@ bool AutoplayDirector::Begin(const AutoplayOptions& options, uint64_t seed, std:
         GameManager::tutorial = GameManager::kTutorialDone;
         options_.firstStage = recording_.stages.front().stage;
         options_.lastStage = recording_.stages.back().stage;
+    } else if (options.soak > 0) {
+        soakProfiles_.clear();
+        std::string list = options.profile.empty() ? "fresh,mid,maxed" : options.profile;
+        for (size_t at = 0; at <= list.size();) {
+            size_t comma = std::min(list.find(',', at), list.size());
+            if (auto p = Profile::Named(list.substr(at, comma - at))) soakProfiles_.push_back(*p);
+            else if (comma > at) {
+                error = fmt::format("--profile wants fresh, mid or maxed (comma-separated), not '{}'", list.substr(at, comma - at));
+                return false;
+            }
+            at = comma + 1;
+        }
+        SoakStart(0);
+        options_.lastStage = GameManager::kLastStage;
     } else {
         const int first = options.firstStage >= 0 ? options.firstStage : GameManager::stage;
         if (auto profile = Profile::Named(options.profile)) profile->Apply(first);
@@ -75,6 +76,16 @@ bool AutoplayDirector::Begin(const AutoplayOptions& options, uint64_t seed, std:
     }
     Instance();
     return true;
+}
+
+void AutoplayDirector::SoakStart(int played) {
+    // Every stage index in turn, each profile after the other: 16 stages of the first profile, 16
+    // of the next, and so on; --stages A starts the cycle at stage A.
+    const int at = played + std::max(0, options_.firstStage);
+    const int stage = at % GameManager::kStageCount;
+    const Profile& profile = soakProfiles_[static_cast<size_t>(at / GameManager::kStageCount) % soakProfiles_.size()];
+    profile.Apply(stage);
+    soakProfile_ = std::string(profile.name);
 }
 
 void AutoplayDirector::OnDisable() { Listen(false); }
@@ -139,7 +150,8 @@ void AutoplayDirector::Attach(SwipeHeroes& swipe) {
     hud_ = swipe.GetComponent<UIGamePlay>();
     kills_ = lostEnemy_ = lostTail_ = powerUps_ = 0;
     coinsAtStart_ = GameManager::coinStage;
-    storeAtStart_ = StoredKeys();
+    storeAtStart_ = StoreSnapshot::Keys();
+    if (stageIndex_ > 0) CheckSavePoint();
     Listen(true);
 
     auto* player = swipe.gameObject().AddComponent<AutoPlayer>();
@@ -155,6 +167,17 @@ void AutoplayDirector::Attach(SwipeHeroes& swipe) {
     }
     platform::Log::Info("autoplay: stage {} begins ({} heroes, {})", GameManager::stage, swipe.Count(),
                         replaying ? "replay" : options_.bot == BotStrength::Good ? "good bot" : "poor bot");
+}
+
+// The loading scene has just saved: what the store holds must read back as the state it was saved
+// from. (A field the save missed would come back as an older value.)
+void AutoplayDirector::CheckSavePoint() {
+    const std::string before = StoreSnapshot::StoredPart(DumpStateJson());
+    SaveGameController::LoadGame();
+    const std::string after = StoreSnapshot::StoredPart(DumpStateJson());
+    if (before != after)
+        platform::Log::Error("autoplay: the progress saved before stage {} does not read back as it was saved:\n  saved {}\n  read  {}",
+                             GameManager::stage, before, after);
 }
 
 void AutoplayDirector::Detach() {
@@ -177,6 +200,8 @@ void AutoplayDirector::EndStage(const std::string& result) {
     r.heroesLostTail = lostTail_;
     r.powerUps = powerUps_;
     r.storeAtStart = storeAtStart_;
+    r.profile = options_.soak > 0 ? soakProfile_ : options_.profile;
+    r.rssKb = platform::ChildProcess::ResidentKb();
     if (result == "loss") {
         platform::Vector2 at = swipe_ && swipe_->Leader() ? swipe_->Leader()->position() : platform::Vector2{};
         r.cause = std::max(std::fabs(at.x), std::fabs(at.y)) >= kWallDeath ? "wall" : "enemy";
@@ -199,6 +224,16 @@ void AutoplayDirector::EndStage(const std::string& result) {
     Detach();
     ++stageIndex_;
 
+    if (options_.soak > 0) {
+        if (stageIndex_ >= options_.soak) {
+            EndRun();
+            return;
+        }
+        SoakStart(stageIndex_);
+        GameManager::indexLoading = 1;
+        platform::SceneManager::LoadScene("Loading");
+        return;
+    }
     const bool more = replaying ? stageIndex_ < static_cast<int>(recording_.stages.size())
                                 : GameManager::stage < options_.lastStage;
     if (result == "win" && more && !replayDiverged_) {
@@ -231,6 +266,8 @@ std::string AutoplayDirector::RunReportJson() const {
         s["heroesLostTail"] = r.heroesLostTail;
         s["powerUps"] = r.powerUps;
         s["cause"] = r.cause;
+        s["profile"] = r.profile;
+        s["rssKb"] = r.rssKb;
         platform::Json store = platform::Json::object();
         for (const auto& [k, v] : r.storeAtStart) store[k] = v;
         s["storeAtStart"] = store;

@@ -12,9 +12,13 @@
 // difference is a fatal error: exit code 1), writes the run report (--run-report) and quits.
 //
 // Between stages it does what the win screen's way on does for a run: the stage's kills join the
-// run's, the next stage is the one to play.
+// run's, the next stage is the one to play. In the soak (--soak N) every stage, won or not, is
+// followed by the next of a cycle over every stage index and profile, through the loading scene;
+// after each of its saves the stored progress must read back as the state it was saved from (an
+// error in the log otherwise).
 #include "gameplay/autoplay/AutoPlayer.h"
 #include "gameplay/autoplay/AutoplayOptions.h"
+#include "gameplay/autoplay/Profile.h"
 #include "gameplay/autoplay/Replay.h"
 #include "core/EventParam.h"
 #include "platform/scene/Persistent.h"
@@ -37,6 +41,8 @@ public:
         int powerUps = 0;
         std::string cause;      // for a loss: "wall" or "enemy"
         std::vector<std::pair<std::string, std::string>> storeAtStart;  // the stored keys then
+        std::string profile;
+        long rssKb = 0;         // the process's resident memory at the end
     };
 
     // Sets up the run (after the stored progress is loaded): the profile or the replay's start,
@@ -49,6 +55,8 @@ public:
     void OnDisable() override;
 
 private:
+    static void SoakStart(int played);
+    void CheckSavePoint();
     void Attach(SwipeHeroes& swipe);
     void Detach();
     void EndStage(const std::string& result);
@@ -62,6 +70,8 @@ private:
     static inline AutoplayOptions options_;
     static inline uint64_t seed_ = 0;
     static inline Replay recording_;  // being recorded, or the one replayed
+    static inline std::vector<Profile> soakProfiles_;
+    static inline std::string soakProfile_;
 
     platform::Ref<SwipeHeroes> swipe_;
     platform::Ref<UIGamePlay> hud_;

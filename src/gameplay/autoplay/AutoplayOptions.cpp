@@ -40,6 +40,9 @@ Autoplay, replays and the balance simulator:
   --replay FILE        play a recording again (its seed and start come with it) and check that
                        every stage ends the same: same kills, coins, chain and frame
   --run-report FILE    write the run's results per stage as JSON
+  --soak N             play N stages in one process, cycling over every stage index and the
+                       profiles of --profile (default all three), each from its profile's start
+  --stage-seconds S    a stage not decided within S seconds of game time is a timeout (default 480)
   --simulate           the balance simulator: plays --runs N runs per profile (default 20) from
                        the first of --stages (default 0-15), over --jobs N processes (default:
                        every core), each run seeded from --seed; --profile takes a list
@@ -80,14 +83,23 @@ std::optional<AutoplayOptions> AutoplayOptions::Extract(std::vector<std::string>
         else if (a == "--replay") { if (!value(o.replay)) return std::nullopt; }
         else if (a == "--run-report") { if (!value(o.runReport)) return std::nullopt; }
         else if (a == "--report") { if (!value(o.report)) return std::nullopt; }
-        else if (a == "--runs" || a == "--jobs") {
+        else if (a == "--stage-seconds") {
+            if (!value(v)) return std::nullopt;
+            int seconds = 0;
+            if (!Number(v, seconds) || seconds < 1) {
+                error = fmt::format("--stage-seconds wants a whole number of seconds, not '{}'", v);
+                return std::nullopt;
+            }
+            o.stageTimeoutFrames = 60L * seconds;
+        } else if (a == "--runs" || a == "--jobs" || a == "--soak") {
             if (!value(v)) return std::nullopt;
             int n = 0;
-            if (!Number(v, n) || n < (a == "--runs" ? 1 : 0)) {
+            if (!Number(v, n) || n < (a == "--jobs" ? 0 : 1)) {
                 error = fmt::format("{} wants a whole number, not '{}'", a, v);
                 return std::nullopt;
             }
-            (a == "--runs" ? o.runs : o.jobs) = n;
+            (a == "--runs" ? o.runs : a == "--jobs" ? o.jobs : o.soak) = n;
+            if (a == "--soak") o.autoplay = true;
         } else {
             // The engine's: kept, and a few read on the way.
             if (a == "--seed" && i + 1 < args.size()) Number(args[i + 1], o.seed);
@@ -97,7 +109,11 @@ std::optional<AutoplayOptions> AutoplayOptions::Extract(std::vector<std::string>
             continue;
         }
     }
-    if (!o.simulate && !o.profile.empty() && !Profile::Named(o.profile)) {
+    if (o.soak > 0 && (!o.record.empty() || !o.replay.empty())) {
+        error = "--soak changes its start at every stage: it cannot be recorded or replayed";
+        return std::nullopt;
+    }
+    if (!o.simulate && o.soak == 0 && !o.profile.empty() && !Profile::Named(o.profile)) {
         error = fmt::format("--profile wants fresh, mid or maxed, not '{}'", o.profile);
         return std::nullopt;
     }

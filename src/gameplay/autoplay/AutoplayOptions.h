@@ -13,6 +13,9 @@
 //   --replay FILE            play FILE's requests again (its seed and start state included) and
 //                            check that every stage ends the same (exit code 1 when one does not)
 //   --run-report FILE        write the run's stage results as JSON (the simulator's children)
+//   --soak N                 play N stages in one process, cycling over every stage index and
+//                            profile (each stage from its profile's start), for the soak
+//   --stage-seconds S        a stage not decided within S seconds of game time ends as a timeout
 //   --simulate               the balance simulator: --runs N, --report FILE.json, --jobs N, and
 //                            --stages, --profile (a comma-separated list), --bot, --seed, --data-dir
 #include "gameplay/autoplay/BotBrain.h"
@@ -36,6 +39,7 @@ struct AutoplayOptions {
     std::string report;
     int jobs = 0;               // 0: every core
     long stageTimeoutFrames = 60L * 60 * 8;  // a stage not decided in 8 minutes counts as a timeout
+    int soak = 0;               // > 0: stages to play in the soak's cycle
     // Read, not taken: the engine's --seed, --data-dir and --headless.
     uint64_t seed = 0;
     std::string dataDir;
