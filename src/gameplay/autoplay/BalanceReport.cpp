@@ -15,6 +15,8 @@ const char* ColourOf(const std::string& profile) {
     return "#3a6fd8";
 }
 
+constexpr int kFewAttempts = 5;
+
 double PerAttempt(double sum, int attempts) { return attempts > 0 ? sum / attempts : 0.0; }
 
 }  // namespace
@@ -138,19 +140,22 @@ std::string BalanceReport::ToSvg(int firstStage, int lastStage) const {
         svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">stage</text>\n", left + kPanelW / 2,
                            kTop + kPanelH + 38);
         for (const auto& [name, p] : profiles_) {
-            std::string points;
+            std::string points, dots;
             for (const auto& [index, s] : p.stages) {
                 if (index < firstStage || index > lastStage || s.attempts == 0) continue;
                 const double v = panel == 0 ? static_cast<double>(s.wins) / s.attempts
                                             : (s.wins > 0 ? Quantile(s.clearSeconds, 0.5f) / longest : -1.0);
                 if (v < 0) continue;
                 points += fmt::format("{:.1f},{:.1f} ", x(panel, index), y(v));
-                svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"3.5\" fill=\"{}\"/>\n", x(panel, index), y(v),
-                                   ColourOf(name));
+                // Few attempts make a shaky figure: such points are drawn hollow.
+                const bool few = s.attempts < kFewAttempts;
+                dots += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"{}\" fill=\"{}\" stroke=\"{}\" stroke-width=\"2\"/>\n",
+                                   x(panel, index), y(v), few ? 4.5 : 3.5, few ? "#fdfcf8" : ColourOf(name), ColourOf(name));
             }
             if (!points.empty())
                 svg += fmt::format("<polyline points=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"2.5\"/>\n", points,
                                    ColourOf(name));
+            svg += dots;
         }
     }
     int row = 0;
@@ -160,6 +165,9 @@ std::string BalanceReport::ToSvg(int firstStage, int lastStage) const {
         svg += fmt::format("<text x=\"{}\" y=\"{}\">{} ({} runs)</text>\n", lx + 24, kH - 13, name, p.runs);
         ++row;
     }
+    svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"4.5\" fill=\"#fdfcf8\" stroke=\"#777\" stroke-width=\"2\"/>\n"
+                       "<text x=\"{}\" y=\"{}\">fewer than {} attempts</text>\n",
+                       70 + row * 160 + 9, kH - 17, 70 + row * 160 + 24, kH - 13, kFewAttempts);
     svg += "</svg>\n";
     return svg;
 }
