@@ -109,7 +109,8 @@ void AutoplayDirector::OnEnemyKilled(const EventParam&) {
 }
 
 void AutoplayDirector::OnHeroKilled(const EventParam& p) {
-    if (!attached_ || !hud_ || hud_->isLose) return;
+    // The tail that dies with the leader at a loss is not counted (the chain stops first).
+    if (!attached_ || !hud_ || hud_->isLose || (swipe_ && swipe_->isStop)) return;
     platform::GameObject* o = p.data2.holder();
     auto* hero = o ? o->GetComponent<HeroesController>() : nullptr;
     if (!hero || hero->isHead) return;

@@ -18,6 +18,9 @@ constexpr float kBeatSeconds = 6.f;     // an enemy the chain kills within this 
 constexpr float kKeepAway = 4.f;        // from armed enemies it cannot beat
 constexpr float kTooClose = 1.8f;       // from any armed enemy
 
+constexpr float kBite = -500.f;        // biting the own tail costs heroes, not the stage
+constexpr float kBitePerHero = 20.f;
+
 float DeathScore(float arc) { return kDeath + 10.f * arc; }
 
 }  // namespace
@@ -62,6 +65,10 @@ struct BotBrain::Walk {
     Direction heading = Direction::Down;
     float gained = 0.f;
     float deathArc = 0.f;
+    float bitten = -1.f;  // ≥ 0: the path bit the tail this far behind the leader
+    float EndScore() const {
+        return bitten >= 0.f ? kBite + 10.f * deathArc - kBitePerHero * bitten / 1.25f : DeathScore(deathArc);
+    }
 };
 
 bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading) const {
@@ -98,6 +105,8 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading) const
             if (std::fabs(b.x - p.x) < kHeroContact && std::fabs(b.y - p.y) < kHeroContact &&
                 Vector2::Distance(b, p) < kHeroContact - 0.05f) {
                 walk.deathArc = arc;
+                // The heroes from the bitten one to the end leave the chain.
+                walk.bitten = static_cast<float>(bodySteps - idx) * kStep;
                 return false;
             }
         }
@@ -156,8 +165,9 @@ float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
         const size_t size = walk.path.size();
         const std::uint64_t taken = walk.taken;
         const float gained = walk.gained;
-        const float s = Advance(view, walk, h) ? Search(view, walk, depthLeft - 1) : DeathScore(walk.deathArc);
+        const float s = Advance(view, walk, h) ? Search(view, walk, depthLeft - 1) : walk.EndScore();
         best = std::max(best, s);
+        walk.bitten = -1.f;
         walk.path.resize(size);
         walk.taken = taken;
         walk.gained = gained;
@@ -178,7 +188,7 @@ BotDecision BotBrain::Decide(const BotView& view) const {
             walk.path.reserve(64);
             walk.path.push_back(view.head);
             walk.heading = view.heading;
-            float s = Advance(view, walk, h) ? Search(view, walk, settings_.depth - 1) : DeathScore(walk.deathArc);
+            float s = Advance(view, walk, h) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
             if (h != view.heading) s -= kTurnCost;
             if (s > best) {
                 best = s;
@@ -200,6 +210,6 @@ float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& hea
     walk.path.push_back(view.head);
     walk.heading = view.heading;
     for (Direction h : headings)
-        if (!Advance(view, walk, h)) return DeathScore(walk.deathArc);
+        if (!Advance(view, walk, h)) return walk.EndScore();
     return Finish(view, walk);
 }

@@ -13,7 +13,9 @@
 //   - it gains the value of each goal (hero food, power-ups, coins) it passes over, and at its end
 //     a pull towards the best remaining goal and towards enemies in the heroes' reach, less a
 //     push away from walls and from armed enemies it cannot beat.
-// A path that dies scores below every path that lives, and the later it dies the better. The
+// A path that dies scores below every path that lives, and the later it dies the better; a bite
+// into the own tail (which costs the heroes behind the bite, not the stage) scores above a death
+// and below every path that lives, the fewer heroes it cuts off the better. The
 // request is the first segment of the best path; the search is rerun every few frames.
 //
 // Units: world units and seconds; the field is |x|, |y| ≤ fieldHalf (the walls' inner faces).

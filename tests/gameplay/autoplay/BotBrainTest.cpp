@@ -36,6 +36,7 @@ struct Case {
     std::string name;
     BotView view;
     std::vector<Direction> allowed;  // the decisions that pass
+    bool goodOnly = false;           // the poor bot need not see it (drops, a last-moment escape)
 };
 
 BotView View(Vector2 head, Direction heading, int heroes = 3) {
@@ -66,7 +67,7 @@ std::vector<Case> Cases() {
     {
         BotView v = View({0.f, 0.f}, Direction::Down);
         v.goals.push_back({{3.f, 0.f}, 8.f});
-        cases.push_back({"hero food to the right: turns right", v, {Direction::Right}});
+        cases.push_back({"hero food to the right: turns right", v, {Direction::Right}, true});
     }
     {
         BotView v = View({-8.f, 0.f}, Direction::Left);
@@ -74,13 +75,21 @@ std::vector<Case> Cases() {
         v.enemies.push_back({{-8.f, -1.3f}, {}, true, 10.f});
         cases.push_back({"wall ahead, enemies on both sides: keeps on to the last moment", v, {Direction::None}});
     }
+    {
+        // Straight on meets the wall, down an enemy, up its own tail: the bite costs heroes, the
+        // others the stage.
+        BotView v = View({9.f, 0.f}, Direction::Right);
+        v.body = BodyAlong({{9.f, 0.f}, {7.f, 0.f}, {7.f, 1.4f}, {10.f, 1.4f}});
+        v.enemies.push_back({{9.f, -1.5f}, {}, true, 10.f});
+        cases.push_back({"no way out but the own tail: bites it rather than die", v, {Direction::Up}, true});
+    }
     return cases;
 }
 
 TEST(BotBrain, SteersClearOfDangerAndTowardsGoals) {
     for (const Case& c : Cases()) {
         for (BotStrength strength : {BotStrength::Good, BotStrength::Poor}) {
-            if (strength == BotStrength::Poor && !c.view.goals.empty()) continue;  // the poor bot does not look for drops
+            if (strength == BotStrength::Poor && c.goodOnly) continue;
             BotDecision d = BotBrain(BotSettings::For(strength)).Decide(c.view);
             bool ok = false;
             for (Direction a : c.allowed) ok = ok || a == d.turn;
