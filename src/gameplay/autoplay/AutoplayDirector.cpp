@@ -151,7 +151,8 @@ void AutoplayDirector::Attach(SwipeHeroes& swipe) {
     hud_ = swipe.GetComponent<UIGamePlay>();
     kills_ = lostEnemy_ = lostTail_ = powerUps_ = 0;
     coinsAtStart_ = GameManager::coinStage;
-    storeAtStart_ = StoreSnapshot::Keys();
+    storeAtStart_.clear();
+    if (options_.journal) storeAtStart_ = StoreSnapshot::Keys();
     if (stageIndex_ > 0) CheckSavePoint();
     Listen(true);
 
@@ -162,7 +163,7 @@ void AutoplayDirector::Attach(SwipeHeroes& swipe) {
                       seed_ * 31 + static_cast<uint64_t>(GameManager::stage));
     if (replaying) {
         player->script = recording_.stages.at(static_cast<size_t>(stageIndex_)).requests;
-    } else {
+    } else if (!options_.record.empty()) {
         recording_.stages.push_back({GameManager::stage, {}, std::nullopt});
         player->onRequest = [](const ReplayRequest& r) { recording_.stages.back().requests.push_back(r); };
     }
@@ -219,7 +220,7 @@ void AutoplayDirector::EndStage(const std::string& result) {
                                                            options_.replay, r.stage, ToString(r.end),
                                                            ToString(*recorded.end)));
         }
-    } else {
+    } else if (!options_.record.empty()) {
         recording_.stages.back().end = r.end;
     }
     Detach();
@@ -269,9 +270,11 @@ std::string AutoplayDirector::RunReportJson() const {
         s["cause"] = r.cause;
         s["profile"] = r.profile;
         s["rssKb"] = r.rssKb;
-        platform::Json store = platform::Json::object();
-        for (const auto& [k, v] : r.storeAtStart) store[k] = v;
-        s["storeAtStart"] = store;
+        if (options_.journal) {
+            platform::Json store = platform::Json::object();
+            for (const auto& [k, v] : r.storeAtStart) store[k] = v;
+            s["storeAtStart"] = store;
+        }
         run["stages"].push_back(s);
     }
     return run.dump(1);

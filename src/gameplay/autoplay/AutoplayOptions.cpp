@@ -43,6 +43,7 @@ Autoplay, replays and the balance simulator:
   --soak N             play N stages in one process, cycling over every stage index and the
                        profiles of --profile (default all three), each from its profile's start
   --stage-seconds S    a stage not decided within S seconds of game time is a timeout (default 480)
+  --journal            the run report also holds the stored keys at each stage's start
   --simulate           the balance simulator: plays --runs N runs per profile (default 20) from
                        the first of --stages (default 0-15), over --jobs N processes (default:
                        every core), each run seeded from --seed; --profile takes a list
@@ -65,6 +66,7 @@ std::optional<AutoplayOptions> AutoplayOptions::Extract(std::vector<std::string>
         };
         std::string v;
         if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--journal") o.journal = true;
         else if (a == "--simulate") o.simulate = true;
         else if (a == "--bot") {
             if (!value(v)) return std::nullopt;

@@ -16,6 +16,7 @@
 //   --soak N                 play N stages in one process, cycling over every stage index and
 //                            profile (each stage from its profile's start), for the soak
 //   --stage-seconds S        a stage not decided within S seconds of game time ends as a timeout
+//   --journal                the run report also holds the stored keys at each stage's start
 //   --simulate               the balance simulator: --runs N, --report FILE.json, --jobs N, and
 //                            --stages, --profile (a comma-separated list), --bot, --seed, --data-dir
 #include "gameplay/autoplay/BotBrain.h"
@@ -40,6 +41,7 @@ struct AutoplayOptions {
     int jobs = 0;               // 0: every core
     long stageTimeoutFrames = 60L * 60 * 8;  // a stage not decided in 8 minutes counts as a timeout
     int soak = 0;               // > 0: stages to play in the soak's cycle
+    bool journal = false;       // the run report holds the stored keys at each stage's start
     // Read, not taken: the engine's --seed, --data-dir and --headless.
     uint64_t seed = 0;
     std::string dataDir;
