@@ -18,6 +18,7 @@ constexpr float kBeatSeconds = 6.f;     // an enemy the chain kills within this 
 constexpr float kKeepAway = 4.f;        // from armed enemies it cannot beat
 constexpr float kTooClose = 1.8f;       // from any armed enemy
 
+constexpr float kHeroRoom = BotBrain::kHeroContact + 0.12f;
 constexpr float kBite = -500.f;        // biting the own tail costs heroes, not the stage
 constexpr float kBitePerHero = 20.f;
 
@@ -102,8 +103,9 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading) const
         // The body at step k: the last k points walked, then the present body behind them.
         for (int idx = firstBody; idx < bodySteps; ++idx) {
             const Vector2 b = idx <= k ? walk.path[static_cast<size_t>(k - idx)] : view.body[static_cast<size_t>(idx - k)];
-            if (std::fabs(b.x - p.x) < kHeroContact && std::fabs(b.y - p.y) < kHeroContact &&
-                Vector2::Distance(b, p) < kHeroContact - 0.05f) {
+            // Two heroes' circles touch at kHeroContact; a little more keeps the leader off a
+            // trigger that the physics may already count as touching.
+            if (std::fabs(b.x - p.x) < kHeroRoom && std::fabs(b.y - p.y) < kHeroRoom && Vector2::Distance(b, p) < kHeroRoom) {
                 walk.deathArc = arc;
                 // The heroes from the bitten one to the end leave the chain.
                 walk.bitten = static_cast<float>(bodySteps - idx) * kStep;
