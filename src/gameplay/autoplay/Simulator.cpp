@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Wall time after which a run counts as hung: a whole run of 16 stages at their 8-minute limit is
+// under a minute in a release build, a few in a sanitizer build.
+constexpr int kRunLimitSeconds = 900;
+
 struct Task {
     std::string profile;
     int profileIndex = 0;
@@ -95,6 +99,7 @@ int Simulator::Run(const AutoplayOptions& options, const std::string& self) {
 
     BalanceReport gathered;
     std::map<int, size_t> running;  // pid → task
+    std::map<int, std::chrono::steady_clock::time_point> startedAt;
     size_t next = 0;
     int done = 0, failed = 0;
     std::vector<std::string> failures;
@@ -145,12 +150,24 @@ int Simulator::Run(const AutoplayOptions& options, const std::string& self) {
                 finish(t, 255);
             } else {
                 running[*pid] = next;
+                startedAt[*pid] = std::chrono::steady_clock::now();
             }
             ++next;
         }
         if (running.empty()) continue;
-        auto ended = platform::ChildProcess::WaitAny();
-        if (!ended) break;
+        auto ended = platform::ChildProcess::WaitAny(1.0);
+        if (!ended) {
+            // A run that is still going after kRunLimit seconds of wall time hangs: it is ended and
+            // counted as failed (its folder and output are kept).
+            const auto now = std::chrono::steady_clock::now();
+            for (auto& [pid, index] : running)
+                if (now - startedAt[pid] > std::chrono::seconds(kRunLimitSeconds)) {
+                    platform::ChildProcess::Kill(pid);
+                    startedAt[pid] = now + std::chrono::hours(1);  // killed once
+                }
+            continue;
+        }
+        startedAt.erase(ended->pid);
         auto it = running.find(ended->pid);
         if (it == running.end()) continue;
         const size_t index = it->second;

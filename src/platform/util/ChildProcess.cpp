@@ -1,11 +1,14 @@
 #include "platform/util/ChildProcess.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 
 #if defined(__unix__)
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -53,6 +56,36 @@ std::optional<ChildProcess::Ended> ChildProcess::WaitAny() {
     return e;
 #else
     return std::nullopt;
+#endif
+}
+
+std::optional<ChildProcess::Ended> ChildProcess::WaitAny(double seconds) {
+#if defined(__unix__)
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        int status = 0;
+        const pid_t pid = waitpid(-1, &status, WNOHANG);
+        if (pid > 0) {
+            Ended e;
+            e.pid = static_cast<int>(pid);
+            e.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 255;
+            return e;
+        }
+        if (pid < 0 && errno != EINTR) return std::nullopt;  // no child left
+        if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+#else
+    (void)seconds;
+    return std::nullopt;
+#endif
+}
+
+void ChildProcess::Kill(int pid) {
+#if defined(__unix__)
+    if (pid > 0) kill(static_cast<pid_t>(pid), SIGKILL);
+#else
+    (void)pid;
 #endif
 }
 

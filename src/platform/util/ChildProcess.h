@@ -20,6 +20,10 @@ public:
         int exitCode = 0;
     };
     static std::optional<Ended> WaitAny();
+    // The same, giving up after `seconds`: nothing when no child ended by then (or none is left).
+    static std::optional<Ended> WaitAny(double seconds);
+    // Ends a child at once (SIGKILL); WaitAny then reports it.
+    static void Kill(int pid);
     // The path of the running program itself.
     static std::string SelfPath(const char* argv0);
     // Whether this process's error output is a terminal (a progress bar can redraw itself).
