@@ -132,8 +132,10 @@ BotView AutoPlayer::Look() {
         if (HeroesController* hero = SwipeHeroes::HeroOf(part.get()))
             damage += hero->crrDamage / std::max(hero->timeAtk, 0.1f);
     view.chainDamage = damage;
-    if (HeroesController* leader = SwipeHeroes::HeroOf(parts[0].get()))
+    if (HeroesController* leader = SwipeHeroes::HeroOf(parts[0].get())) {
         view.reach = std::clamp(leader->isAtkFront ? leader->distance + leader->radius : leader->radius, 1.5f, 6.f);
+        view.leaderHealth = leader->healthMax > 0.f ? leader->currentHealth / leader->healthMax : 1.f;
+    }
 
     // The enemies, with their velocities since the last look.
     const float dt = static_cast<float>(frame_ - seenFrame_) * platform::Time::deltaTime;
@@ -147,6 +149,7 @@ BotView AutoPlayer::Look() {
         BotView::Enemy e;
         e.position = o->transform().position();
         e.health = enemy ? enemy->currentHealth : 0.f;
+        if (enemy && enemy->isAtk) e.reach = enemy->isAtkFront ? enemy->distance + enemy->radius : enemy->radius;
         e.armed = true;
         for (const Seen& s : seen_)
             if (s.enemy.get() == o && dt > 0.f) {

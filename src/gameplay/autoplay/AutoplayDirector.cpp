@@ -206,7 +206,10 @@ void AutoplayDirector::EndStage(const std::string& result) {
     r.rssKb = platform::ChildProcess::ResidentKb();
     if (result == "loss") {
         platform::Vector2 at = swipe_ && swipe_->Leader() ? swipe_->Leader()->position() : platform::Vector2{};
-        r.cause = std::max(std::fabs(at.x), std::fabs(at.y)) >= kWallDeath ? "wall" : "enemy";
+        // At the wall; touching an enemy (the leader dies with health left); or worn down by hits.
+        HeroesController* leader = swipe_ ? SwipeHeroes::HeroOf(swipe_->Leader()) : nullptr;
+        if (std::max(std::fabs(at.x), std::fabs(at.y)) >= kWallDeath) r.cause = "wall";
+        else r.cause = leader && leader->currentHealth <= 0.f ? "hits" : "enemy";
     }
     results_.push_back(r);
     platform::Log::Info("autoplay: stage {} ends: {}", r.stage, ToString(r.end));

@@ -39,7 +39,7 @@ public:
         int heroesLostEnemy = 0;
         int heroesLostTail = 0;
         int powerUps = 0;
-        std::string cause;      // for a loss: "wall" or "enemy"
+        std::string cause;      // for a loss: "wall", "enemy" (touched one) or "hits" (worn down)
         std::vector<std::pair<std::string, std::string>> storeAtStart;  // the stored keys then
         std::string profile;
         long rssKb = 0;         // the process's resident memory at the end

@@ -43,6 +43,8 @@ void BalanceReport::AddRun(const std::string& profile, const platform::Json& run
             ++st.timeouts;
         } else if (s.value("cause", "") == "wall") {
             ++st.lossWall;
+        } else if (s.value("cause", "") == "hits") {
+            ++st.lossHits;
         } else {
             ++st.lossEnemy;
         }
@@ -83,7 +85,7 @@ platform::Json BalanceReport::ToJson(const platform::Json& settings) const {
             st["heroesLostToEnemies"] = PerAttempt(s.lostEnemy, s.attempts);
             st["heroesLostToOwnTail"] = PerAttempt(s.lostTail, s.attempts);
             st["powerUps"] = PerAttempt(s.powerUps, s.attempts);
-            st["deaths"] = {{"wall", s.lossWall}, {"enemy", s.lossEnemy}, {"timeout", s.timeouts}};
+            st["deaths"] = {{"wall", s.lossWall}, {"enemy", s.lossEnemy}, {"hits", s.lossHits}, {"timeout", s.timeouts}};
             prof["stages"].push_back(st);
         }
         out["profiles"][name] = prof;
@@ -94,15 +96,15 @@ platform::Json BalanceReport::ToJson(const platform::Json& settings) const {
 std::string BalanceReport::ToCsv() const {
     std::string out =
         "profile,stage,attempts,wins,winRate,clearSecondsMedian,clearSecondsP90,kills,coins,heroesLostToEnemies,"
-        "heroesLostToOwnTail,powerUps,deathsWall,deathsEnemy,timeouts\n";
+        "heroesLostToOwnTail,powerUps,deathsWall,deathsEnemy,deathsHits,timeouts\n";
     for (const auto& [name, p] : profiles_)
         for (const auto& [index, s] : p.stages)
-            out += fmt::format("{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{},{},{}\n", name, index,
+            out += fmt::format("{},{},{},{},{:.3f},{:.1f},{:.1f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{},{},{},{}\n", name, index,
                                s.attempts, s.wins, s.attempts > 0 ? static_cast<double>(s.wins) / s.attempts : 0.0,
                                Quantile(s.clearSeconds, 0.5f), Quantile(s.clearSeconds, 0.9f),
                                PerAttempt(s.kills, s.attempts), PerAttempt(s.coins, s.attempts),
                                PerAttempt(s.lostEnemy, s.attempts), PerAttempt(s.lostTail, s.attempts),
-                               PerAttempt(s.powerUps, s.attempts), s.lossWall, s.lossEnemy, s.timeouts);
+                               PerAttempt(s.powerUps, s.attempts), s.lossWall, s.lossEnemy, s.lossHits, s.timeouts);
     return out;
 }
 

@@ -6,7 +6,7 @@
 // Per stage: attempts (runs that reached it), wins, winRate = wins / attempts, the median and 90th
 // percentile of the clear time (won attempts, seconds of game time), and the means per attempt of
 // kills, coins, heroes lost (to enemies and to the leader's own bite) and power-ups taken; how the
-// runs that ended there ended (a loss at a wall or to an enemy, a timeout).
+// runs that ended there ended (a loss at a wall, touching an enemy, worn down by hits; a timeout).
 #include "platform/storage/Json.h"
 
 #include <map>
@@ -16,7 +16,7 @@
 class BalanceReport {
 public:
     struct Stage {
-        int attempts = 0, wins = 0, lossWall = 0, lossEnemy = 0, timeouts = 0;
+        int attempts = 0, wins = 0, lossWall = 0, lossEnemy = 0, lossHits = 0, timeouts = 0;
         std::vector<float> clearSeconds;
         double kills = 0, coins = 0, lostEnemy = 0, lostTail = 0, powerUps = 0;  // sums
     };

@@ -17,6 +17,8 @@ constexpr float kPredictFor = 1.5f;     // enemies' velocities are trusted this 
 constexpr float kBeatSeconds = 6.f;     // an enemy the chain kills within this is one it can beat
 constexpr float kKeepAway = 4.f;        // from armed enemies it cannot beat
 constexpr float kTooClose = 1.8f;       // from any armed enemy
+constexpr float kOutOfReach = 0.6f;     // room kept beyond an enemy's strike by a wounded leader
+constexpr float kWounded = 0.4f;        // health lost (of 1) from which the leader keeps that room
 
 constexpr float kHeroRoom = BotBrain::kHeroContact + 0.12f;
 constexpr float kBite = -500.f;        // biting the own tail costs heroes, not the stage
@@ -139,11 +141,16 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
         if (settings_.predictEnemies) at = at + e.velocity * std::min(t, kPredictFor);
         const float d = Vector2::Distance(end, at);
         const bool beatable = e.health <= view.chainDamage * kBeatSeconds;
+        const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
+        if (wounded > kWounded && e.reach > 0.f && d < e.reach + kOutOfReach)
+            score -= (e.reach + kOutOfReach - d) * 4.f * wounded;
         if (e.armed && d < kTooClose) score -= (kTooClose - d) * 4.f;
         if (!beatable) {
             if (e.armed && d < kKeepAway) score -= (kKeepAway - d) * 2.f;
         } else if (d >= kTooClose) {
-            engage = std::max(engage, 3.f / (1.f + std::fabs(d - view.reach)));
+            // A wounded leader fights from beyond the enemy's reach where its heroes' reach allows.
+            const float want = wounded > 0.5f ? std::max(view.reach, e.reach + kOutOfReach) : view.reach;
+            engage = std::max(engage, 3.f / (1.f + std::fabs(d - want)));
         } else if (settings_.seekGoals) {
             // The far side of an enemy the chain beats is still worth heading for.
             engage = std::max(engage, 1.f / (1.f + d));

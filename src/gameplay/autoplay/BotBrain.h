@@ -12,7 +12,8 @@
 //     path already walked plus the part of the present body still behind it);
 //   - it gains the value of each goal (hero food, power-ups, coins) it passes over, and at its end
 //     a pull towards the best remaining goal and towards enemies in the heroes' reach, less a
-//     push away from walls and from armed enemies it cannot beat.
+//     push away from walls, from armed enemies it cannot beat and from the reach of enemies that
+//     strike (the harder the lower the leader's health: a leader worn down by hits loses the stage).
 // A path that dies scores below every path that lives, and the later it dies the better; a bite
 // into the own tail (which costs the heroes behind the bite, not the stage) scores above a death
 // and below every path that lives, the fewer heroes it cuts off the better. The
@@ -33,6 +34,7 @@ struct BotView {
         platform::Vector2 velocity;  // units per second, from its last moves
         bool armed = true;           // touching it kills (it has faded in)
         float health = 0.f;          // what is left of it
+        float reach = 0.f;           // how far it strikes (0: it does not attack)
     };
     struct Goal {
         platform::Vector2 position;
@@ -49,6 +51,7 @@ struct BotView {
     float fieldHalf = 11.f;
     float reach = 2.5f;         // how far the heroes strike (the leader's reach)
     float chainDamage = 10.f;   // the chain's damage per second, all heroes together
+    float leaderHealth = 1.f;   // the leader's health, 0 … 1 of its maximum
     bool skillReady = false;
 };
 

@@ -29,19 +29,21 @@ TEST(BalanceReport, GathersRunsPerProfileAndStage) {
     report.AddRun("fresh", {{"stages", {Stage(0, "win", 60.f), Stage(1, "loss", 30.f, "wall")}}});
     report.AddRun("fresh", {{"stages", {Stage(0, "win", 80.f), Stage(1, "win", 90.f), Stage(2, "timeout", 480.f)}}});
     report.AddRun("fresh", {{"stages", {Stage(0, "loss", 20.f, "enemy")}}});
+    report.AddRun("fresh", {{"stages", {Stage(0, "loss", 25.f, "hits")}}});
     report.AddFailedRun("fresh");
     const platform::Json json = report.ToJson({{"bot", "good"}});
     const platform::Json& fresh = json["profiles"]["fresh"];
-    EXPECT_EQ(fresh["runs"], 4);
+    EXPECT_EQ(fresh["runs"], 5);
     EXPECT_EQ(fresh["failedRuns"], 1);
     const platform::Json& s0 = fresh["stages"][0];
-    EXPECT_EQ(s0["attempts"], 3);
-    EXPECT_DOUBLE_EQ(s0["winRate"].get<double>(), 2.0 / 3.0);
+    EXPECT_EQ(s0["attempts"], 4);
+    EXPECT_DOUBLE_EQ(s0["winRate"].get<double>(), 0.5);
     EXPECT_EQ(s0["clearSecondsMedian"], 60.f);  // the loss's 20 s is not a clear time
     EXPECT_EQ(s0["deaths"]["enemy"], 1);
+    EXPECT_EQ(s0["deaths"]["hits"], 1);
     const platform::Json& s1 = fresh["stages"][1];
     EXPECT_EQ(s1["deaths"]["wall"], 1);
-    EXPECT_DOUBLE_EQ(s1["reached"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(s1["reached"].get<double>(), 0.4);
     EXPECT_EQ(fresh["stages"][2]["deaths"]["timeout"], 1);
     EXPECT_DOUBLE_EQ(s0["powerUps"].get<double>(), 2.0);
     EXPECT_EQ(json["bot"], "good");
