@@ -4,9 +4,13 @@
 #include "gameplay/autoplay/AutoPlayer.h"
 #include "gameplay/enemies/SpawnEnemiesController.h"
 #include "gameplay/StageScene.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace {
 
+using platform::Vector2;
 using stage_test::KillLog;
 using stage_test::StageScene;
 using stage_test::StageSetup;
@@ -43,6 +47,27 @@ TEST_F(AutoPlayerScene, AFullChainRoamsTheEmptyFieldForThreeMinutesUnharmed) {
     EXPECT_EQ(count(), 10) << "the chain was bitten";
     EXPECT_TRUE(cut.ids.empty());
     EXPECT_GT(requests.size(), 30u);  // it did steer: 720 units of way on a field 22 across
+}
+
+TEST_F(AutoPlayerScene, GoesForADropLyingBesideItsWay) {
+    // The chain starts down the middle; a drop (any object with a drop's tag) lies four units to
+    // the side. The good bot reaches it; the poor one does not look.
+    for (BotStrength strength : {BotStrength::Good, BotStrength::Poor}) {
+        Open({.tail = {1, 2}, .maxHeroes = 10});  // room in the chain: hero food is worth a detour
+        WithoutEnemies();
+        const Vector2 start = at(0);
+        platform::GameObject* food = platform::GameObject::Create("drop");
+        food->tag = "HeroFood";
+        food->transform().SetLocalPosition({start.x + 4.f, start.y - 3.f, 0.f});
+        AddBot(strength);
+        float nearest = 100.f;
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            Step();
+            nearest = std::min(nearest, Vector2::Distance(at(0), {start.x + 4.f, start.y - 3.f}));
+        }
+        if (strength == BotStrength::Good) EXPECT_LT(nearest, 0.8f) << "the good bot passed it by";
+        else EXPECT_GT(nearest, 1.5f) << "the poor bot is not meant to look for drops";
+    }
 }
 
 }  // namespace
