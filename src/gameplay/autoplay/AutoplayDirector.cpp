@@ -13,6 +13,8 @@
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/GamePlayScene.h"
 #include "gameplay/hud/UIGamePlay.h"
+#include "gameplay/screens/SystemLose.h"
+#include "gameplay/screens/SystemWin.h"
 #include "platform/app/Application.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr float kWallDeath = 10.2f;  // a leader that died this far out met the wall
+constexpr int kScreenWaitFrames = 60 * 20;  // the win screen comes within 5 s, the lose one 0.75 s
 const EventName* const kPowerUps[] = {&Events::FreezeAllEnemies, &Events::BuffShield, &Events::TreasuresDrop,
                                       &Events::BuffAtkSpeed,     &Events::BuffHp,     &Events::Magnet,
                                       &Events::BombExplode};
@@ -125,6 +128,10 @@ void AutoplayDirector::OnPowerUp(const EventParam&) {
 
 void AutoplayDirector::Update() {
     if (ended_) return;
+    if (!pending_.empty()) {
+        WaitForScreen();
+        return;
+    }
     platform::Engine& engine = platform::Engine::Current();
     if (!attached_) {
         if (engine.activeSceneName() != GamePlayScene::kSceneName) return;
@@ -140,8 +147,6 @@ void AutoplayDirector::Update() {
     }
     if (hud_ && hud_->isLose) EndStage("loss");
     else if (GameManager::isWin) EndStage("win");
-    // The kill target reached counts as the win too, where the HUD does not declare one itself.
-    else if (hud_ && hud_->maxEnemies > 0 && kills_ >= hud_->maxEnemies) EndStage("win");
     else if (player_->frame() >= options_.stageTimeoutFrames) EndStage("timeout");
 }
 
@@ -228,7 +233,34 @@ void AutoplayDirector::EndStage(const std::string& result) {
     }
     Detach();
     ++stageIndex_;
+    // A win goes on once the win screen has settled it with the run (the stage advanced, the
+    // experience paid, a new hero joined); a loss once the lose screen has ended the run. Both
+    // save. A timeout goes on at once.
+    pending_ = result;
+    pendingFrames_ = 0;
+    if (result == "timeout") GoOn();
+}
 
+void AutoplayDirector::WaitForScreen() {
+    platform::Engine& engine = platform::Engine::Current();
+    bool done = false;
+    if (pending_ == "win") {
+        auto* screen = engine.FindObjectOfType<SystemWin>();
+        done = screen && screen->settled();
+    } else {
+        done = engine.FindObjectOfType<SystemLose>() != nullptr;
+    }
+    if (!done && ++pendingFrames_ > kScreenWaitFrames) {
+        platform::Log::Error("autoplay: no {} screen {} s after the stage ended; the run goes on without it",
+                             pending_ == "win" ? "win" : "lose", kScreenWaitFrames / 60);
+        done = true;
+    }
+    if (done) GoOn();
+}
+
+void AutoplayDirector::GoOn() {
+    const std::string result = pending_;
+    pending_.clear();
     if (options_.soak > 0) {
         if (stageIndex_ >= options_.soak) {
             EndRun();
@@ -239,12 +271,11 @@ void AutoplayDirector::EndStage(const std::string& result) {
         platform::SceneManager::LoadScene("Loading");
         return;
     }
+    const bool replaying = !options_.replay.empty();
     const bool more = replaying ? stageIndex_ < static_cast<int>(recording_.stages.size())
-                                : GameManager::stage < options_.lastStage;
+                                : results_.back().stage < options_.lastStage;
     if (result == "win" && more && !replayDiverged_) {
-        GameManager::killStage += kills_;
-        GameManager::stage = std::min(GameManager::stage + 1, GameManager::kLastStage);
-        GameManager::key_stage = std::max(GameManager::key_stage, GameManager::stage);
+        // Next, then the pre-battle window's battle, without buying anything there.
         GameManager::indexLoading = 1;
         platform::SceneManager::LoadScene("Loading");
         return;

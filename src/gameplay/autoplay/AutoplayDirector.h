@@ -2,17 +2,19 @@
 // Runs an autoplayed or replayed run from stage to stage. It lives for the whole process (one
 // instance, created by Begin) and, each time the stage scene opens, puts an AutoPlayer on the stage
 // object; then it watches the stage until it is decided:
-//   won     (GameManager::isWin: the kill target is reached) → the run goes on with the next stage
-//           through the loading scene, which saves, unless it was the last one asked for;
-//   lost    (the HUD's isLose: the leader died) → the run ends;
+//   won     (GameManager::isWin: the kill target is reached) → once the win screen has settled the
+//           win with the run (the next stage, experience, a new hero; saved), the run goes on with
+//           the next stage through the loading scene, as a player pressing Next and then Battle
+//           in the pre-battle window without buying anything, unless it was the last one asked for;
+//   lost    (the HUD's isLose: the leader died) → once the lose screen has ended the run (saved),
+//           the run ends;
 //   timeout (not decided within the stage time limit) → the run ends.
 // It counts what the reports need (kills, coins, heroes lost and why, power-ups taken, the frame
 // of the end, the cause of a loss) from the events the game sends anyway. At the end of the run it
 // writes the recording (--record), checks a replay's ends against its recording (--replay; a
 // difference is a fatal error: exit code 1), writes the run report (--run-report) and quits.
 //
-// Between stages it does what the win screen's way on does for a run: the stage's kills join the
-// run's, the next stage is the one to play. In the soak (--soak N) every stage, won or not, is
+// In the soak (--soak N) every stage, won or not, is
 // followed by the next of a cycle over every stage index and profile, through the loading scene;
 // after each of its saves the stored progress must read back as the state it was saved from (an
 // error in the log otherwise).
@@ -60,6 +62,8 @@ private:
     void Attach(SwipeHeroes& swipe);
     void Detach();
     void EndStage(const std::string& result);
+    void WaitForScreen();
+    void GoOn();
     void EndRun();
     void Listen(bool on);
     void OnEnemyKilled(const EventParam&);
@@ -88,4 +92,6 @@ private:
     std::vector<std::pair<std::string, std::string>> storeAtStart_;
     std::vector<StageResult> results_;
     bool replayDiverged_ = false;
+    std::string pending_;     // a stage ended so (win, loss): waiting for its screen
+    int pendingFrames_ = 0;
 };
