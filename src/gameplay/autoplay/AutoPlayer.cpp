@@ -30,7 +30,8 @@ constexpr DropValue kDrops[] = {
     {"Coin", 1.f},
 };
 constexpr int kGoalRefreshFrames = 15;
-constexpr size_t kMaxGoals = 64;
+constexpr size_t kMaxGoals = 200;  // drops looked at
+constexpr size_t kNearGoals = 16;  // of which the bot weighs the nearest
 
 // Appends the polyline a → b resampled every `step` along it, carrying `left` (the distance still
 // to go before the next sample) from one piece to the next.
@@ -95,6 +96,15 @@ void AutoPlayer::RefreshGoals() {
                 goals_.push_back({p, d.value});
             break;
         }
+    }
+    // The nearest few only: each is weighed at every step of every path searched.
+    if (goals_.size() > kNearGoals && swipe_ && swipe_->Leader()) {
+        const Vector2 head = swipe_->Leader()->position();
+        std::nth_element(goals_.begin(), goals_.begin() + kNearGoals, goals_.end(),
+                         [head](const BotView::Goal& a, const BotView::Goal& b) {
+                             return Vector2::Distance(a.position, head) < Vector2::Distance(b.position, head);
+                         });
+        goals_.resize(kNearGoals);
     }
 }
 
