@@ -10,8 +10,12 @@
 #include "core/StateDump.h"
 #include "core/TestGame.h"
 #include "desktop/DesktopControls.h"
+#include "gameplay/autoplay/AutoplayDirector.h"
+#include "gameplay/autoplay/AutoplayOptions.h"
+#include "gameplay/autoplay/Simulator.h"
 #include "menus/AllMissionManager.h"
 #include "platform/app/Application.h"
+#include "platform/util/ChildProcess.h"
 #include "platform/device/Device.h"
 #include "platform/i18n/Localization.h"
 #include "platform/storage/Paths.h"
@@ -23,8 +27,15 @@
 #include "services/StartupScene.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
+
+// The game's own options (autoplay, replays, the simulator), taken out of the command line.
+AutoplayOptions g_autoplay;
 
 // The texts, in the language the start-up scene would pick (--lang stands in for the device's).
 // Reads only the assets.
@@ -63,6 +74,10 @@ std::string StartGame(const platform::AppOptions& options) {
         AudioController::Instance();
         AllMissionManager::Instance();
     }
+    if (g_autoplay.plays()) {
+        std::string error;
+        if (!AutoplayDirector::Begin(g_autoplay, options.seed, error)) platform::Application::ReportFatal(error);
+    }
     return StartupScene::kName;
 }
 
@@ -78,9 +93,45 @@ std::string FolderInUse(const platform::AppOptions& options, const std::filesyst
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto game = AutoplayOptions::Extract(args, error);
+    if (!game) {
+        std::fprintf(stderr, "herochain: %s\n", error.c_str());
+        return 2;
+    }
+    g_autoplay = *game;
+    if (g_autoplay.simulate) return Simulator::Run(g_autoplay, platform::ChildProcess::SelfPath(argv[0]));
+    const bool help = std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end();
+
+    if (g_autoplay.plays()) {
+        // A played run opens the stage directly; a recorded or replayed one steps a fixed 1/60 s
+        // in a window too, and always has a seed (a replay brings its own).
+        if (std::find(args.begin(), args.end(), "--scene") == args.end()) args.insert(args.end(), {"--scene", "GamePlay"});
+        if (!g_autoplay.record.empty() || !g_autoplay.replay.empty()) args.push_back("--fixed-step");
+        uint64_t seed = g_autoplay.seed;
+        if (!g_autoplay.replay.empty()) {
+            auto replay = Replay::Load(g_autoplay.replay, error);
+            if (!replay) {
+                std::fprintf(stderr, "herochain: %s\n", error.c_str());
+                return 2;
+            }
+            seed = replay->seed;
+        } else if (seed == 0) {
+            seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+        }
+        for (size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == "--seed") args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        args.insert(args.end(), {"--seed", std::to_string(seed)});
+    }
+
+    std::vector<char*> rest{argv[0]};
+    for (std::string& a : args) rest.push_back(a.data());
     platform::GameHooks hooks;
     hooks.start = StartGame;
     hooks.dumpState = DumpStateJson;
     hooks.folderInUse = FolderInUse;
-    return platform::Application::Run(argc, argv, hooks);
+    const int code = platform::Application::Run(static_cast<int>(rest.size()), rest.data(), hooks);
+    if (help) std::fputs(AutoplayOptions::Help().c_str(), stdout);
+    return code;
 }

@@ -201,7 +201,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
             // Headless and offscreen runs step a fixed 1/60 s so that scripts replay exactly; a window
             // steps real time (vsync paces it; --fps caps it).
             float dt = fixedStep;
-            if (window && !o.offscreen) {
+            if (window && !o.offscreen && !o.fixedStep) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::chrono::duration<float>(now - last).count();
                 last = now;

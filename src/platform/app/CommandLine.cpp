@@ -21,6 +21,7 @@ Usage: herochain [options]
 
   --headless           no window and no audio device; frames run at a fixed 1/60 s
   --offscreen          render without a visible window (for screenshots)
+  --fixed-step         step a fixed 1/60 s per frame in a window too (a recorded run replays)
   --frames N           stop after N frames
   --seconds S          stop after S seconds of frame time (also while the game is paused)
   --seed N             seed the random numbers (a run with the same seed and inputs replays)
@@ -91,6 +92,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--offscreen") o.offscreen = true;
+        else if (a == "--fixed-step") o.fixedStep = true;
         else if (a == "--fullscreen") o.fullscreen = o.fullscreenGiven = true;
         else if (a == "--test-game") o.testGame = true;
         else if (a == "--offline") o.offline = true;

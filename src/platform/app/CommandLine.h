@@ -13,6 +13,7 @@ namespace platform {
 struct AppOptions {
     bool headless = false;     // no window, no audio device; frames run at a fixed 1/60 s
     bool offscreen = false;    // render without a visible window (screenshots)
+    bool fixedStep = false;    // a window too steps a fixed 1/60 s per frame (recorded runs replay)
     long frames = -1;          // stop after this many frames (-1: no limit)
     double seconds = -1.0;     // stop after this much game time
     uint64_t seed = 0;         // 0: from the clock

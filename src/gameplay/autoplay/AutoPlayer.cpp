@@ -1,0 +1,195 @@
+#include "gameplay/autoplay/AutoPlayer.h"
+
+#include "core/GameManager.h"
+#include "gameplay/common/MovePart.h"
+#include "gameplay/enemies/EnemiesController.h"
+#include "gameplay/heroes/HeroesController.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/heroes/UISkillController.h"
+#include "gameplay/hud/GamePlayScene.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Pause.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+using platform::Vector2;
+
+namespace {
+
+// What a drop lying on the field is worth to the bot, by its tag.
+struct DropValue {
+    std::string_view tag;
+    float value;
+};
+constexpr DropValue kDrops[] = {
+    {"HeroFood", 8.f}, {"Shield", 4.f}, {"Freeze", 3.f}, {"Bomb", 3.f},     {"Health", 3.f},
+    {"Attack", 3.f},   {"Magnet", 2.f}, {"Treasures", 3.f}, {"Coin10", 2.5f}, {"Coin5", 1.5f},
+    {"Coin", 1.f},
+};
+constexpr int kGoalRefreshFrames = 15;
+constexpr size_t kMaxGoals = 200;  // drops looked at
+constexpr size_t kNearGoals = 16;  // of which the bot weighs the nearest
+
+// Appends the polyline a → b resampled every `step` along it, carrying `left` (the distance still
+// to go before the next sample) from one piece to the next.
+void Resample(Vector2 a, Vector2 b, float step, float& left, std::vector<Vector2>& out, size_t limit) {
+    const float length = Vector2::Distance(a, b);
+    if (length <= 0.f) return;
+    const Vector2 u = (b - a) / length;
+    float at = left;
+    while (at <= length && out.size() < limit) {
+        out.push_back(a + u * at);
+        at += step;
+    }
+    left = at - length;
+}
+
+}  // namespace
+
+void AutoPlayer::Awake() {
+    swipe_ = GetComponent<SwipeHeroes>();
+}
+
+void AutoPlayer::Configure(Mode m, BotStrength s, uint64_t seed) {
+    mode = m;
+    strength = s;
+    brain_ = BotBrain(BotSettings::For(s));
+    rng_.seed(seed);
+}
+
+void AutoPlayer::Request(const ReplayRequest& request) {
+    SwipeHeroes* swipe = swipe_.get();
+    if (!swipe) return;
+    if (onRequest) onRequest(request);
+    if (request.kind == ReplayRequest::Kind::Skill) swipe->OnclickSkill();
+    else swipe->OnclickArrowMove(Directions::IndexOf(request.direction));
+}
+
+void AutoPlayer::Update() {
+    ++frame_;
+    if (mode == Mode::Replay) {
+        while (next_ < script.size() && script[next_].frame <= frame_) {
+            ReplayRequest r = script[next_++];
+            r.frame = frame_;
+            Request(r);
+        }
+        return;
+    }
+    if (frame_ % kGoalRefreshFrames == 0) RefreshGoals();
+    if (frame_ % DecisionInterval() == 0) Think();
+}
+
+void AutoPlayer::RefreshGoals() {
+    goals_.clear();
+    if (strength == BotStrength::Poor) return;  // the poor bot does not look for drops
+    const bool chainFull = swipe_ && swipe_->Count() >= GameManager::maxHeroBattle;
+    for (platform::GameObject* o : platform::Engine::Current().AllObjects(false)) {
+        if (goals_.size() >= kMaxGoals) break;
+        for (const DropValue& d : kDrops) {
+            if (!o->CompareTag(d.tag)) continue;
+            if (d.tag == "HeroFood" && chainFull) break;
+            Vector2 p = o->transform().position();
+            if (std::fabs(p.x) < GamePlayScene::kFieldHalf && std::fabs(p.y) < GamePlayScene::kFieldHalf)
+                goals_.push_back({p, d.value});
+            break;
+        }
+    }
+    // The nearest few only: each is weighed at every step of every path searched.
+    if (goals_.size() > kNearGoals && swipe_ && swipe_->Leader()) {
+        const Vector2 head = swipe_->Leader()->position();
+        std::nth_element(goals_.begin(), goals_.begin() + kNearGoals, goals_.end(),
+                         [head](const BotView::Goal& a, const BotView::Goal& b) {
+                             return Vector2::Distance(a.position, head) < Vector2::Distance(b.position, head);
+                         });
+        goals_.resize(kNearGoals);
+    }
+}
+
+BotView AutoPlayer::Look() {
+    BotView view;
+    SwipeHeroes* swipe = swipe_.get();
+    if (!swipe || swipe->listPart.empty() || !swipe->listPart[0]) return view;
+    view.fieldHalf = GamePlayScene::kFieldHalf;
+    view.head = swipe->listPart[0]->position();
+    view.heading = swipe->strDirOld;
+    view.speed = GameManager::speed;
+
+    // The chain's body along its path: each follower, then the way-points it has still to pass
+    // before it reaches the place of the one ahead (the leading ones of its list that the one
+    // ahead has not got), walked from the leader backwards.
+    std::vector<Vector2> polyline{view.head};
+    const auto& parts = swipe->listPart;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (!parts[i] || !parts[i - 1]) break;
+        const auto& mine = parts[i]->listPointMove;
+        const size_t ahead = parts[i - 1]->listPointMove.size();
+        const size_t own = mine.size() > ahead ? mine.size() - ahead : 0;
+        for (size_t k = own; k-- > 0;) polyline.push_back(mine[k]);
+        polyline.push_back(parts[i]->position());
+    }
+    const size_t limit = parts.size() * 6 + 4;
+    view.body.reserve(limit);
+    view.body.push_back(view.head);
+    float left = BotBrain::kStep;
+    for (size_t i = 1; i < polyline.size(); ++i) Resample(polyline[i - 1], polyline[i], BotBrain::kStep, left, view.body, limit);
+
+    // The heroes' reach and damage.
+    float damage = 0.f;
+    for (const auto& part : parts)
+        if (HeroesController* hero = SwipeHeroes::HeroOf(part.get()))
+            damage += hero->crrDamage / std::max(hero->timeAtk, 0.1f);
+    view.chainDamage = damage;
+    if (HeroesController* leader = SwipeHeroes::HeroOf(parts[0].get())) {
+        view.reach = std::clamp(leader->isAtkFront ? leader->distance + leader->radius : leader->radius, 1.5f, 6.f);
+        view.leaderHealth = leader->healthMax > 0.f ? leader->currentHealth / leader->healthMax : 1.f;
+    }
+
+    // The enemies, with their velocities since the last look.
+    const float dt = static_cast<float>(frame_ - seenFrame_) * platform::Time::deltaTime;
+    std::vector<Seen> now;
+    now.reserve(GameManager::AllEnemies.size());
+    for (const auto& ref : GameManager::AllEnemies) {
+        platform::GameObject* o = ref.get();
+        if (!o) continue;
+        auto* enemy = o->GetComponent<EnemiesController>();
+        if (enemy && enemy->isDeath) continue;
+        BotView::Enemy e;
+        e.position = o->transform().position();
+        e.health = enemy ? enemy->currentHealth : 0.f;
+        if (enemy && enemy->isAtk) e.reach = enemy->isAtkFront ? enemy->distance + enemy->radius : enemy->radius;
+        e.armed = true;
+        for (const Seen& s : seen_)
+            if (s.enemy.get() == o && dt > 0.f) {
+                e.velocity = (e.position - s.position) / dt;
+                break;
+            }
+        view.enemies.push_back(e);
+        now.push_back({ref, e.position});
+    }
+    seen_ = std::move(now);
+    seenFrame_ = frame_;
+    view.goals = goals_;
+    view.skillReady = swipe->_UISkill && !swipe->_UISkill->isSkill && !platform::Pause::PlayBlocked();
+    return view;
+}
+
+void AutoPlayer::Think() {
+    SwipeHeroes* swipe = swipe_.get();
+    if (!swipe || swipe->isStop || swipe->listPart.empty()) return;
+    const bool ready = platform::Pause::IsHeld(platform::PauseReason::Ready);
+    // Nothing to steer while the game is halted, except the opening "Ready" that a turn ends.
+    if (platform::Pause::AnyHeld() && !ready) return;
+    BotView view = Look();
+    BotDecision decision = brain_.Decide(view);
+    if (ready && decision.turn == Direction::None) {
+        const Direction left = BotBrain::LeftOf(view.heading), right = BotBrain::RightOf(view.heading);
+        decision.turn = brain_.ScorePath(view, {left, left}) >= brain_.ScorePath(view, {right, right}) ? left : right;
+    }
+    // The poor bot looks away now and then and misses a turn it should have made.
+    if (strength == BotStrength::Poor && std::uniform_int_distribution<int>(0, 3)(rng_) == 0) decision.turn = Direction::None;
+    if (Directions::IsGrid(decision.turn)) Request({frame_, ReplayRequest::Kind::Turn, decision.turn});
+    if (decision.skill && strength == BotStrength::Good) Request({frame_, ReplayRequest::Kind::Skill, Direction::None});
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The player's hands in an autoplayed or replayed stage. It sits on the stage object beside
+// SwipeHeroes and, each frame, makes the same steering requests a player makes: a quarter turn
+// through the arrow buttons' request (SwipeHeroes::OnclickArrowMove) and the skill through the
+// skill button's (SwipeHeroes::OnclickSkill). So every rule of the stage applies to it: the
+// quarter-turn rule, the 0.05 s between requests, the pause, the lost stage.
+//
+// Two modes:
+//   Bot     it reads the live stage (the chain and its way-points, GameManager::AllEnemies, the
+//           drops by their tags) into a BotView every few frames and asks BotBrain what to do.
+//           It never draws from the game's random numbers and never queries the physics world, so
+//           watching does not change what happens: a replay of its requests alone gives the same
+//           stage.
+//   Replay  it makes the requests of a recording at their frames.
+// Frames are counted from the first Update of this component, which the director adds on the same
+// frame of every stage, so a recording's frame numbers mean the same in its replay.
+#include "gameplay/autoplay/BotBrain.h"
+#include "gameplay/autoplay/Replay.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+#include <functional>
+#include <random>
+#include <vector>
+
+class SwipeHeroes;
+
+class AutoPlayer : public platform::Component {
+public:
+    enum class Mode { Bot, Replay };
+
+    Mode mode = Mode::Bot;
+    BotStrength strength = BotStrength::Good;
+    // Replay: the requests to make, frame ascending.
+    std::vector<ReplayRequest> script;
+    // Each request made (both modes), as it is made.
+    std::function<void(const ReplayRequest&)> onRequest;
+
+    void Configure(Mode m, BotStrength s, uint64_t seed);
+    long frame() const { return frame_; }
+    // What the bot sees now (also for tests).
+    BotView Look();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Request(const ReplayRequest& request);
+    void Think();
+    void RefreshGoals();
+    int DecisionInterval() const { return strength == BotStrength::Good ? 4 : 12; }
+
+    platform::Ref<SwipeHeroes> swipe_;
+    BotBrain brain_;
+    std::mt19937_64 rng_{1};  // the bot's own: the game's random numbers stay untouched
+    long frame_ = -1;
+    size_t next_ = 0;
+    struct Seen {
+        platform::Ref<platform::GameObject> enemy;
+        platform::Vector2 position;
+    };
+    std::vector<Seen> seen_;  // enemies at the last look, for their velocities
+    long seenFrame_ = 0;
+    std::vector<BotView::Goal> goals_;
+};

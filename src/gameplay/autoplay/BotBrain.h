@@ -1,0 +1,97 @@
+#pragma once
+// The autoplay bot's decision, free of the engine: given what the bot sees of the stage (BotView),
+// which steering request to make now, if any (keep going, a quarter turn to either side) and
+// whether to fire the leader's skill.
+//
+// How it decides: a small tree search over the chain's next few metres. From the leader's heading
+// each branch is "straight on", "turn left" or "turn right" for one segment, then the same again
+// from there, to `depth` segments. Each path is walked in steps of kStep world units:
+//   - it dies where the leader would touch a wall (its circle at the walls' inner faces), an armed
+//     enemy (where that enemy will be, from its present velocity) or its own tail (the chain's
+//     body moves up the leader's trail as the leader goes on, so the body seen at step k is the
+//     path already walked plus the part of the present body still behind it);
+//   - it gains the value of each goal (hero food, power-ups, coins) it passes over, and at its end
+//     a pull towards the best remaining goal and towards enemies in the heroes' reach, less a
+//     push away from walls, from armed enemies it cannot beat and from the reach of enemies that
+//     strike (the harder the lower the leader's health: a leader worn down by hits loses the stage).
+// A path that dies scores below every path that lives, and the later it dies the better; a bite
+// into the own tail (which costs the heroes behind the bite, not the stage) scores above a death
+// and below every path that lives, the fewer heroes it cuts off the better. The
+// request is the first segment of the best path; the search is rerun every few frames.
+//
+// Units: world units and seconds; the field is |x|, |y| ≤ fieldHalf (the walls' inner faces).
+#include "gameplay/common/Directions.h"
+#include "platform/math/Vector2.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class BotStrength { Good, Poor };
+
+struct BotView {
+    struct Enemy {
+        platform::Vector2 position;
+        platform::Vector2 velocity;  // units per second, from its last moves
+        bool armed = true;           // touching it kills (it has faded in)
+        float health = 0.f;          // what is left of it
+        float reach = 0.f;           // how far it strikes (0: it does not attack)
+    };
+    struct Goal {
+        platform::Vector2 position;
+        float value = 1.f;
+    };
+    platform::Vector2 head;
+    Direction heading = Direction::Down;
+    float speed = 4.f;  // the chain's speed now (units per second)
+    // The chain's body from the leader backwards, resampled every kStep along the chain's path:
+    // body[0] is the leader, body[j] lies j × kStep behind it along the path.
+    std::vector<platform::Vector2> body;
+    std::vector<Enemy> enemies;
+    std::vector<Goal> goals;
+    float fieldHalf = 11.f;
+    float reach = 2.5f;         // how far the heroes strike (the leader's reach)
+    float chainDamage = 10.f;   // the chain's damage per second, all heroes together
+    float leaderHealth = 1.f;   // the leader's health, 0 … 1 of its maximum
+    bool skillReady = false;
+};
+
+struct BotDecision {
+    Direction turn = Direction::None;  // None: keep going
+    bool skill = false;
+};
+
+struct BotSettings {
+    int depth = 3;              // segments per path
+    float segment = 2.f;        // length of one segment, world units
+    bool predictEnemies = true; // enemies are where their velocity takes them
+    bool seekGoals = true;
+    float wallMargin = 0.15f;   // extra room kept from the walls
+    static BotSettings For(BotStrength strength);
+};
+
+class BotBrain {
+public:
+    static constexpr float kStep = 0.25f;            // path and body resolution
+    static constexpr float kLeaderRadius = 0.5f;     // the leader's trigger circle
+    static constexpr float kHeroContact = 1.f;       // two heroes' circles meet nearer than this
+    static constexpr float kEnemyContact = 1.2f;     // the leader meets an enemy's box nearer than this
+    static constexpr float kSafeBodyArc = 2.f;       // the hero right behind the leader never counts
+    static constexpr float kSkillRange = 5.f;
+    static constexpr float kGoalPickup = 0.9f;
+
+    explicit BotBrain(BotSettings settings = {}) : settings_(settings) {}
+
+    BotDecision Decide(const BotView& view) const;
+    // The score of going straight on, then the given turns in order, one segment each (tests).
+    float ScorePath(const BotView& view, const std::vector<Direction>& headings) const;
+
+    static Direction LeftOf(Direction d);
+    static Direction RightOf(Direction d);
+
+private:
+    struct Walk;
+    float Search(const BotView& view, Walk& walk, int depthLeft) const;
+    bool Advance(const BotView& view, Walk& walk, Direction heading) const;
+    float Finish(const BotView& view, const Walk& walk) const;
+    BotSettings settings_;
+};

@@ -1,0 +1,85 @@
+// Recordings: written and read back to the same run, and every malformed line refused with its
+// line number, so a bug report that was edited by hand says where it went wrong.
+#include "gameplay/autoplay/Replay.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Replay Sample() {
+    Replay r;
+    r.seed = 42;
+    r.start.stage = 3;
+    r.start.leader = 4;
+    r.start.maxHeroes = 6;
+    r.start.coins = 120;
+    r.start.kills = 90;
+    r.start.chain = {1, 2, 5};
+    r.start.support = {1, 2, 3, 4, 5, 1, 2};
+    r.start.boosts = {0, 1, 0, 1};
+    r.start.heroes = {{0, 5, 2, 1}, {4, 20, 3, 2}};
+    ReplayStage a{3, {{32, ReplayRequest::Kind::Turn, Direction::Left}, {40, ReplayRequest::Kind::Skill, Direction::None},
+                      {40, ReplayRequest::Kind::Turn, Direction::Up}},
+                  StageEnd{"win", 3600, 60, 41, 5}};
+    ReplayStage b{4, {{10, ReplayRequest::Kind::Turn, Direction::Right}}, StageEnd{"loss", 900, 7, 3, 1}};
+    r.stages = {a, b};
+    return r;
+}
+
+TEST(Replay, TextReadsBackToTheSameRun) {
+    const Replay r = Sample();
+    std::string error;
+    auto back = Replay::Parse(r.ToText(), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->seed, r.seed);
+    EXPECT_EQ(back->start, r.start);
+    ASSERT_EQ(back->stages.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back->stages[i].stage, r.stages[i].stage);
+        EXPECT_EQ(back->stages[i].requests, r.stages[i].requests);
+        EXPECT_EQ(back->stages[i].end, r.stages[i].end);
+    }
+}
+
+TEST(Replay, MalformedRecordingsAreRefusedWithTheirLine) {
+    const std::string head = "herochain-replay 1\nseed 1\n";
+    struct Case {
+        std::string text;
+        std::string expected;  // part of the message
+    };
+    const Case cases[] = {
+        {"", "line 1: empty file"},
+        {"hello\n", "line 1: not a replay"},
+        {"herochain-replay 2\n", "line 1: replay version 2"},
+        {head + "12 turn Left\n", "line 3: '12 turn Left' before any stage"},
+        {head + "stage 0\n12 turn Sideways\n", "line 4: turn: 'Sideways'"},
+        {head + "stage 0\n12 turn UpLeft\n", "line 4: turn: 'UpLeft'"},
+        {head + "stage 0\n20 skill\n12 skill\n", "line 5: frames must not go back"},
+        {head + "stage 16\n", "line 3: stage wants a stage index"},
+        {head + "stage 0\nend draw frame 1 kills 0 coins 0 chain 1\n", "line 4: end: 'draw'"},
+        {head + "stage 0\nend win frame x kills 0 coins 0 chain 1\n", "line 4: end wants"},
+        {head + "start stage 0 leader 12\n", "line 3: start: leader 12"},
+        {head + "chain 1 99\n", "line 3: chain: 99"},
+        {head + "support 1 1\n", "line 3: support wants 7"},
+        {head + "seed -4\n", "line 3: seed wants"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Replay::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error << "\nwanted: " << c.expected;
+    }
+}
+
+TEST(Replay, CommentsAndBlankLinesAreSkipped) {
+    std::string error;
+    auto r = Replay::Parse("# a bug: the chain turns into the wall\n\nherochain-replay 1\nseed 9 # from the log\nstage 2\n"
+                           "  5 turn Right   # here\n",
+                           error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->seed, 9u);
+    ASSERT_EQ(r->stages.size(), 1u);
+    EXPECT_EQ(r->stages[0].requests.size(), 1u);
+    EXPECT_FALSE(r->stages[0].end);
+}
+
+}  // namespace

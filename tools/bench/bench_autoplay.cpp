@@ -1,0 +1,113 @@
+// The good bot plays a whole stage 15 from the maxed profile headless, in this process, one core:
+// how many times faster than real time the stage runs, and what a frame costs (logic, physics and
+// the bot together), overall and in the heaviest ten seconds of the stage (the window of 600
+// frames with the highest mean cost). Prints numbers; it fails on nothing.
+//   bench_autoplay [SEEDS] [STAGE]     (defaults: 5 seeds, stage 15)
+#include "core/CSVReader.h"
+#include "core/DataController.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/LoadDataStartGame.h"
+#include "gameplay/autoplay/AutoPlayer.h"
+#include "gameplay/autoplay/Profile.h"
+#include "gameplay/heroes/SwipeHeroes.h"
+#include "gameplay/hud/UIGamePlay.h"
+#include "platform/app/Harness.h"
+#include "platform/util/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Kills {
+    int n = 0;
+    void On(const EventParam&) { ++n; }
+};
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seeds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const int stage = argc > 2 ? std::atoi(argv[2]) : 15;
+    platform::Log::SetQuiet(true);
+    std::vector<double> speeds, p50s, p99s, heavyP50s, heavyP99s, replaySpeeds;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      std::vector<ReplayRequest> requests;
+      for (int pass = 0; pass < 2; ++pass) {  // the bot plays; then its requests alone, replayed
+        GameManager::ResetToDefaults();
+        EventManager::RemoveAllListeners();
+        DataController::Clear();
+        CSVReader reader;
+        if (!reader.LoadDataGame()) return std::fprintf(stderr, "the data tables do not load\n"), 1;
+        LoadDataStartGame::BuildRecordLists();
+        LoadDataStartGame::CompleteStoredLists();
+        Profile::Named("maxed")->Apply(stage);
+        auto harness = std::make_unique<platform::Harness>(platform::HarnessOptions{.seed = static_cast<uint64_t>(seed)});
+        if (!harness->LoadScene("GamePlay")) return 1;
+        harness->Step();
+        auto* swipe = harness->engine().FindObjectOfType<SwipeHeroes>();
+        auto* hud = harness->engine().FindObjectOfType<UIGamePlay>();
+        auto* bot = swipe->gameObject().AddComponent<AutoPlayer>();
+        bot->Configure(pass == 0 ? AutoPlayer::Mode::Bot : AutoPlayer::Mode::Replay, BotStrength::Good, static_cast<uint64_t>(seed));
+        if (pass == 0) bot->onRequest = [&requests](const ReplayRequest& r) { requests.push_back(r); };
+        else bot->script = requests;
+        Kills kills;
+        EventManager::RegisterListener(Events::EnemiesKiller, &kills, &Kills::On);
+        std::vector<double> frames;
+        const auto start = std::chrono::steady_clock::now();
+        const long limit = 60L * 60 * 8;
+        while (!hud->isLose && !GameManager::isWin && kills.n < hud->maxEnemies && static_cast<long>(frames.size()) < limit) {
+            const auto t0 = std::chrono::steady_clock::now();
+            harness->Step();
+            frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double game = static_cast<double>(frames.size()) / 60.0;
+        // The heaviest 600 frames in a row.
+        size_t heavy = 0;
+        double best = -1, sum = 0;
+        const size_t w = std::min<size_t>(600, frames.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            sum += frames[i];
+            if (i >= w) sum -= frames[i - w];
+            if (i + 1 >= w && sum > best) best = sum, heavy = i + 1 - w;
+        }
+        std::vector<double> window(frames.begin() + static_cast<long>(heavy), frames.begin() + static_cast<long>(heavy + w));
+        if (pass == 1) {
+            std::printf("        the same stage replayed without the bot's thinking: %.0fx real time (%ld frames)\n", game / wall,
+                        static_cast<long>(frames.size()));
+            replaySpeeds.push_back(game / wall);
+            EventManager::RemoveListener(Events::EnemiesKiller, &kills, &Kills::On);
+            harness.reset();
+            continue;
+        }
+        std::printf("seed %d: stage %d %s after %.0f s of game time (%d kills of %d) in %.2f s: %.0fx real time; frame p50 %.1f us, "
+                    "p99 %.1f us; heaviest 10 s from %.0f s: p50 %.1f us, p99 %.1f us\n",
+                    seed, stage, hud->isLose ? "lost" : kills.n >= hud->maxEnemies ? "won" : "undecided", game, kills.n,
+                    hud->maxEnemies, wall, game / wall, Quantile(frames, 0.5), Quantile(frames, 0.99), heavy / 60.0,
+                    Quantile(window, 0.5), Quantile(window, 0.99));
+        speeds.push_back(game / wall);
+        p50s.push_back(Quantile(frames, 0.5));
+        p99s.push_back(Quantile(frames, 0.99));
+        heavyP50s.push_back(Quantile(window, 0.5));
+        heavyP99s.push_back(Quantile(window, 0.99));
+        EventManager::RemoveListener(Events::EnemiesKiller, &kills, &Kills::On);
+        harness.reset();
+      }
+    }
+    std::printf("median over %d seeds: %.0fx real time (%.0fx replayed without the bot); frame p50 %.1f us, p99 %.1f us; heaviest 10 s: p50 %.1f us, p99 %.1f us\n",
+                seeds, Quantile(speeds, 0.5), Quantile(replaySpeeds, 0.5), Quantile(p50s, 0.5), Quantile(p99s, 0.5), Quantile(heavyP50s, 0.5),
+                Quantile(heavyP99s, 0.5));
+    return 0;
+}
