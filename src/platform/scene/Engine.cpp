@@ -231,18 +231,22 @@ void Engine::DestroyObject(GameObject* object, float delay) {
 void Engine::DestroyTree(GameObject& object) {
     if (!object.alive()) return;
     // Children first are told in the same walk as their parent: disable, then destroy, then mark
-    // everything dead so that Refs read as gone from here on.
-    std::vector<GameObject*> tree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+    // everything dead so that Refs read as gone from here on. This call's objects are the tail of
+    // destroyWalk_ from `first` on (by index: a nested destroy appends and may move the list).
+    // The walk itself calls no hook, so its stack is always empty between walks.
+    const size_t first = destroyWalk_.size();
+    destroyStack_.push_back(&object);
+    while (!destroyStack_.empty()) {
+        GameObject* o = destroyStack_.back();
+        destroyStack_.pop_back();
         if (!o->alive()) continue;
-        tree.push_back(o);
+        destroyWalk_.push_back(o);
         o->dying_ = true;
-        for (Transform* child : o->transform_.children_) stack.push_back(&child->gameObject());
+        for (Transform* child : o->transform_.children_) destroyStack_.push_back(&child->gameObject());
     }
-    for (GameObject* o : tree) {
+    const size_t last = destroyWalk_.size();
+    for (size_t k = first; k < last; ++k) {
+        GameObject* o = destroyWalk_[k];
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (c->destroyed_) continue;
@@ -251,7 +255,8 @@ void Engine::DestroyTree(GameObject& object) {
             StopRoutinesOf(c);
         }
     }
-    for (GameObject* o : tree)
+    for (size_t k = first; k < last; ++k) {
+        GameObject* o = destroyWalk_[k];
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (c->awoken_ && c->alive()) {
@@ -259,11 +264,14 @@ void Engine::DestroyTree(GameObject& object) {
                 c->AfterDestroy();
             }
         }
-    for (GameObject* o : tree) {
+    }
+    for (size_t k = first; k < last; ++k) {
+        GameObject* o = destroyWalk_[k];
         for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectDestroyed(*o);
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
     }
+    destroyWalk_.resize(first);
 }
 
 void Engine::DestroyComponent(Component* c) {
@@ -277,6 +285,7 @@ void Engine::DestroyComponent(Component* c) {
     }
     c->MarkDead();
     anyDead_ = true;
+    anyDeadComponent_ = true;
 }
 
 void Engine::Sweep() {
@@ -305,12 +314,15 @@ void Engine::Sweep() {
     auto dead = [](const std::unique_ptr<GameObject>& o) { return !o->alive(); };
     std::erase_if(objects_, dead);
     std::erase_if(pending_, dead);
-    for (auto* list : {&objects_, &pending_})
-        for (auto& o : *list)
-            if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); }))
-                o->noUpdateMask_ = o->noLateUpdateMask_ = 0;  // the components moved: found again
+    // Components die on their own only through DestroyComponent; those of a dead object went with it.
+    if (anyDeadComponent_)
+        for (auto* list : {&objects_, &pending_})
+            for (auto& o : *list)
+                if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); }))
+                    o->noUpdateMask_ = o->noLateUpdateMask_ = 0;  // the components moved: found again
+    anyDeadComponent_ = false;
 
-    std::erase_if(invokes_, [](const auto& e) { return e->cancelled || !e->ownerLife->alive; });
+    EraseFinishedInvokes(true);
 }
 
 // ---- frame ----------------------------------------------------------------------------------------
@@ -503,7 +515,8 @@ void Engine::Shutdown() {
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
-    invokes_.clear();
+    for (InvokeEntry* e : invokes_) e->cancelled = true;
+    EraseFinishedInvokes(false);
     anyDead_ = true;
 }
 

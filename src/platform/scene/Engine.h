@@ -166,13 +166,23 @@ private:
     int buildDepth_ = 0;
     unsigned long long nextObjectId_ = 1;
     bool anyDead_ = false;
+    bool anyDeadComponent_ = false;  // a component was destroyed without its object
 
-    std::vector<std::shared_ptr<InvokeEntry>> invokes_;
-    std::vector<std::shared_ptr<InvokeEntry>> dueInvokes_;
+    std::vector<InvokeEntry*> invokes_;     // pending, in the order they were scheduled
+    std::vector<InvokeEntry*> dueInvokes_;  // taken out to run in this frame
+    std::vector<std::unique_ptr<InvokeEntry>> invokeStore_;  // every entry ever made, owned here
+    std::vector<InvokeEntry*> freeInvokes_;  // made, and in neither list
+    void ReleaseInvoke(InvokeEntry* entry);
+    void EraseFinishedInvokes(bool ownerGoneToo);
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<RoutineId> runningRoutines_;  // being resumed now, innermost last
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<DelayedDestroy> dueDestroys_;  // taken out to run now (kept for its room)
+    // The objects of the trees being destroyed, innermost call last (DestroyTree may be re-entered
+    // from an OnDestroy); kept for its room, so that a destroy allocates nothing in steady play.
+    std::vector<GameObject*> destroyWalk_;
+    std::vector<GameObject*> destroyStack_;
 
     std::string activeScene_;
     std::string pendingScene_;

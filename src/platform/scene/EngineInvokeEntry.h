@@ -16,6 +16,10 @@ struct Engine::InvokeEntry {
     float repeat;  // < 0: once
     std::function<void()> call;
     bool cancelled = false;
+    // Where the entry is listed; it goes back to the engine's free entries when it is in neither
+    // list (entries are reused, so that scheduling a call allocates nothing in steady play).
+    bool listed = false;  // in invokes_
+    bool running = false; // in dueInvokes_ (being run this frame)
 };
 
 

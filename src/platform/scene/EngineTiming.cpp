@@ -16,25 +16,51 @@ constexpr double kTimeEpsilon = 1e-6;
 
 void Engine::AddInvoke(Component* owner, const std::string& name, float delay, float repeat, std::function<void()> call) {
     if (!owner->alive()) return;
-    auto e = std::make_shared<InvokeEntry>();
+    InvokeEntry* e = nullptr;
+    if (!freeInvokes_.empty()) {
+        e = freeInvokes_.back();
+        freeInvokes_.pop_back();
+    } else {
+        invokeStore_.push_back(std::make_unique<InvokeEntry>());
+        e = invokeStore_.back().get();
+    }
     e->owner = owner;
     e->ownerLife = owner->lifeToken();
-    e->name = name;
+    e->name = name;  // a reused entry keeps its string's room
     e->due = Time::time + std::max(0.f, delay);
     e->repeat = repeat;
     e->call = std::move(call);
-    invokes_.push_back(std::move(e));
+    e->cancelled = false;
+    e->listed = true;
+    e->running = false;
+    invokes_.push_back(e);
+}
+
+void Engine::ReleaseInvoke(InvokeEntry* e) {
+    if (e->listed || e->running) return;
+    e->call = nullptr;  // what the call captured goes now, not when the entry is next used
+    e->ownerLife.reset();
+    freeInvokes_.push_back(e);
+}
+
+void Engine::EraseFinishedInvokes(bool ownerGoneToo) {
+    std::erase_if(invokes_, [this, ownerGoneToo](InvokeEntry* e) {
+        if (!e->cancelled && !(ownerGoneToo && !e->ownerLife->alive)) return false;
+        e->listed = false;
+        ReleaseInvoke(e);
+        return true;
+    });
 }
 
 void Engine::CancelInvoke(const Component* owner, const std::string* name) {
     for (auto* list : {&invokes_, &dueInvokes_})
-        for (auto& e : *list)
+        for (InvokeEntry* e : *list)
             if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
-    std::erase_if(invokes_, [](const auto& e) { return e->cancelled; });
+    EraseFinishedInvokes(false);
 }
 
 bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
-    for (const auto& e : invokes_)
+    for (const InvokeEntry* e : invokes_)
         if (!e->cancelled && e->owner == owner && e->ownerLife->alive && (!name || e->name == *name)) return true;
     return false;
 }
@@ -44,21 +70,34 @@ void Engine::RunInvokes() {
     // Take the due calls out first (earliest first), so that a call that schedules itself again
     // waits for its new time instead of running again in this frame.
     dueInvokes_.clear();
-    for (auto& e : invokes_)
+    for (InvokeEntry* e : invokes_)
         if (!e->cancelled && e->due <= Time::time + kTimeEpsilon) dueInvokes_.push_back(e);
     if (dueInvokes_.empty()) return;
-    std::erase_if(invokes_, [](const auto& e) { return e->cancelled || e->due <= Time::time + kTimeEpsilon; });
-    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
+    for (InvokeEntry* e : dueInvokes_) e->running = true;
+    std::erase_if(invokes_, [this](InvokeEntry* e) {
+        if (!e->cancelled && !e->running) return false;
+        e->listed = false;
+        ReleaseInvoke(e);  // a cancelled entry that is not being run
+        return true;
+    });
+    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(),
+                     [](const InvokeEntry* a, const InvokeEntry* b) { return a->due < b->due; });
     // Walked in place (not moved out) so that a call can still cancel a later call due in this
-    // same frame: CancelInvoke looks in this list too.
+    // same frame: CancelInvoke looks in this list too. Entries stay out of the free list until the
+    // walk is over, so a call scheduled from a call never takes the place of one still to run.
     for (size_t i = 0; i < dueInvokes_.size(); ++i) {
-        std::shared_ptr<InvokeEntry> e = dueInvokes_[i];
+        InvokeEntry* e = dueInvokes_[i];
         if (e->cancelled || !e->ownerLife->alive) continue;
         if (e->repeat > 0.f) {
             e->due += e->repeat;
+            e->listed = true;
             invokes_.push_back(e);
         }
         e->call();
+    }
+    for (InvokeEntry* e : dueInvokes_) {
+        e->running = false;
+        ReleaseInvoke(e);
     }
     dueInvokes_.clear();
 }
@@ -172,10 +211,12 @@ void Engine::RunDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
     auto due = std::partition(delayedDestroys_.begin(), delayedDestroys_.end(),
                               [](const DelayedDestroy& d) { return d.at > Time::time + kTimeEpsilon; });
-    std::vector<DelayedDestroy> now(due, delayedDestroys_.end());
+    // Moved out first (into a list kept for the next time): a destroy handler may schedule more.
+    dueDestroys_.assign(std::make_move_iterator(due), std::make_move_iterator(delayedDestroys_.end()));
     delayedDestroys_.erase(due, delayedDestroys_.end());
-    for (auto& d : now)
+    for (auto& d : dueDestroys_)
         if (d.object) DestroyObject(d.object.get(), 0.f);
+    dueDestroys_.clear();
 }
 
 }  // namespace platform
