@@ -29,21 +29,20 @@ RenderModule::RenderModule(Engine& engine) {
 void RenderModule::OnComponentEnabled(Component& component, bool enabled) { Track(component, enabled); }
 
 void RenderModule::Track(Component& component, bool inPlay) {
-    auto found = drawableAt_.find(&component);
+    auto* drawable = dynamic_cast<WorldDrawable*>(&component);
+    if (!drawable) return;
     if (inPlay) {
-        if (found != drawableAt_.end()) return;
-        auto* drawable = dynamic_cast<WorldDrawable*>(&component);
-        if (!drawable) return;
-        drawableAt_.emplace(&component, drawables_.size());
+        if (drawable->drawSlot_ >= 0) return;
+        drawable->drawSlot_ = static_cast<int>(drawables_.size());
         drawables_.push_back({drawable, &component});
         return;
     }
-    if (found == drawableAt_.end()) return;
-    size_t at = found->second;
-    drawableAt_.erase(found);
+    if (drawable->drawSlot_ < 0) return;
+    auto at = static_cast<size_t>(drawable->drawSlot_);
+    drawable->drawSlot_ = -1;
     if (at + 1 != drawables_.size()) {
         drawables_[at] = drawables_.back();
-        drawableAt_[drawables_[at].component] = at;
+        drawables_[at].drawable->drawSlot_ = static_cast<int>(at);
     }
     drawables_.pop_back();
 }

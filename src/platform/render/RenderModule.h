@@ -11,7 +11,6 @@
 #include "platform/math/Vector2.h"
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -59,8 +58,7 @@ private:
     };
     void Track(Component& component, bool inPlay);
 
-    std::vector<Entry> drawables_;                           // unordered; removal swaps the last in
-    std::unordered_map<const Component*, size_t> drawableAt_;  // index in drawables_
+    std::vector<Entry> drawables_;  // unordered; removal swaps the last in (WorldDrawable::drawSlot_)
     std::vector<Item> items_;                                // per frame, reused
     std::vector<WorldDrawable*> ordered_;                    // per frame, reused
     std::vector<int> passIds_;                               // per frame, reused

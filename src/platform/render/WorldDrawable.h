@@ -18,6 +18,12 @@ public:
     virtual void Draw(Graphics& graphics, const Camera& camera) = 0;
     // False for a drawable that some widget draws inside its own rectangle instead.
     virtual bool DrawnInWorld() const { return true; }
+
+private:
+    friend class RenderModule;
+    // Its index in the render module's list while it is in play, -1 otherwise: enabling and
+    // disabling a drawable look nothing up and allocate nothing.
+    int drawSlot_ = -1;
 };
 
 }  // namespace platform
