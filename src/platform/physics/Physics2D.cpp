@@ -365,4 +365,14 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
 void Physics2D::SyncTransforms() { SyncedWorld(); }
 
+// ---- which layers meet --------------------------------------------------------------------------------
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    Engine::Current().Module<PhysicsWorld>().SetLayersMeet(layer1, layer2, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return !Engine::Current().Module<PhysicsWorld>().LayersMeet(layer1, layer2);
+}
+
 }  // namespace platform

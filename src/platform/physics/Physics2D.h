@@ -42,6 +42,13 @@ public:
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kMaxCastDistance,
                                 int layerMask = kAllLayers);
 
+    // Trigger contacts between colliders on these two layers are found (ignore = false, the default
+    // for every pair) or never made (ignore = true). Symmetric, and kept by the engine's physics
+    // world across scene loads; queries are not affected. A collider's layer is read when Box2D
+    // pairs its shape with another, so change an object's layer before it touches anything.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
     // Pushes transform changes into the physics world now (every query does this itself).
     static void SyncTransforms();
 };

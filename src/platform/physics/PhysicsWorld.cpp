@@ -41,12 +41,35 @@ bool PlaceableAt(float x, float y, float rotation, const GameObject& object) {
     return false;
 }
 
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
 }  // namespace
+
+// Box2D asks this for every new pair of shapes whose boxes meet, before it makes a contact.
+class LayerFilter : public b2ContactFilter {
+public:
+    explicit LayerFilter(const uint32_t* meets) : meets_(meets) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Collider2D* ca = ColliderOf(a);
+        const Collider2D* cb = ColliderOf(b);
+        if (!ca || !cb) return true;
+        const auto la = static_cast<unsigned>(ca->gameObject().layer), lb = static_cast<unsigned>(cb->gameObject().layer);
+        if (la >= 32u || lb >= 32u) return true;
+        return (meets_[la] >> lb) & 1u;
+    }
+
+private:
+    const uint32_t* meets_;
+};
 
 // ---- construction ---------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
-    : world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    : filter_(std::make_unique<LayerFilter>(layerMeets_)), world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    std::fill(std::begin(layerMeets_), std::end(layerMeets_), ~uint32_t{0});
+    world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);
     world_->SetContinuousPhysics(false);  // sensors take no part in time of impact anyway
     world_->SetContactListener(contacts_.listener());
@@ -54,9 +77,41 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine frees objects after its modules: nothing may still point into this world.
-    for (auto& b : colliders_) b.collider->physicsSlot_ = -1;
+    for (auto& b : colliders_) {
+        b.collider->physicsSlot_ = -1;
+        if (b.watched) const_cast<Transform*>(b.transform)->physicsSlot_ = -1;
+    }
+    ClearDirtyTransforms();
     for (auto& b : bodies_) b.rigidbody->physicsSlot_ = -1;
     world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+}
+
+// ---- which layers meet ----------------------------------------------------------------------------
+
+void PhysicsWorld::SetLayersMeet(int layer1, int layer2, bool meet) {
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) {
+        Log::ErrorOnce("physics-layers", "layer numbers run from 0 to 31; the rule for layers " + std::to_string(layer1) +
+                                             " and " + std::to_string(layer2) + " is ignored");
+        return;
+    }
+    if (LayersMeet(layer1, layer2) == meet) return;
+    const uint32_t bit1 = uint32_t{1} << layer1, bit2 = uint32_t{1} << layer2;
+    if (meet) {
+        layerMeets_[layer1] |= bit2;
+        layerMeets_[layer2] |= bit1;
+    } else {
+        layerMeets_[layer1] &= ~bit2;
+        layerMeets_[layer2] &= ~bit1;
+    }
+    // Contacts already made are looked at again, and shapes already overlapping pair up again.
+    for (auto& b : colliders_)
+        if (b.fixture) b.fixture->Refilter();
+}
+
+bool PhysicsWorld::LayersMeet(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return true;
+    return (layerMeets_[layer1] >> layer2) & 1u;
 }
 
 // ---- colliders ------------------------------------------------------------------------------------
@@ -99,19 +154,50 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     else b.dimensions = &static_cast<CircleCollider2D&>(collider).radius_;
     b.parentSeen = collider.transform().parent();
     collider.physicsSlot_ = static_cast<int>(colliders_.size()) - 1;
+    Transform& t = collider.transform();
+    if (t.physicsSlot_ < 0) {
+        t.physicsSlot_ = collider.physicsSlot_;
+        b.watched = true;
+    } else {
+        ++unwatched_;
+    }
+    collidersChanged_ = true;
     Attach(b, NearestRigidbody(collider));
+}
+
+void PhysicsWorld::Unwatch(ColliderBinding& b) {
+    if (!b.watched) {
+        --unwatched_;
+        return;
+    }
+    auto& t = const_cast<Transform&>(*b.transform);
+    t.physicsSlot_ = -1;
+    b.watched = false;
+    if (t.physicsDirty_) {
+        auto& list = Transform::physicsDirtyList_;
+        list.erase(std::find(list.begin(), list.end(), &t));
+        t.physicsDirty_ = false;
+    }
+}
+
+void PhysicsWorld::ClearDirtyTransforms() {
+    for (Transform* t : Transform::physicsDirtyList_) t->physicsDirty_ = false;
+    Transform::physicsDirtyList_.clear();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (collider.physicsSlot_ < 0) return;
     auto slot = static_cast<size_t>(collider.physicsSlot_);
     Detach(colliders_[slot]);
+    Unwatch(colliders_[slot]);
     collider.physicsSlot_ = -1;
     if (slot + 1 != colliders_.size()) {
         colliders_[slot] = colliders_.back();
         colliders_[slot].collider->physicsSlot_ = static_cast<int>(slot);
+        if (colliders_[slot].watched) const_cast<Transform*>(colliders_[slot].transform)->physicsSlot_ = static_cast<int>(slot);
     }
     colliders_.pop_back();
+    collidersChanged_ = true;
 }
 
 void PhysicsWorld::Attach(ColliderBinding& b, Rigidbody2D* rigidbody) {
@@ -316,6 +402,7 @@ void PhysicsWorld::SyncTransforms() {
     // comparison instead of a walk over every collider (queries come in bursts between moves).
     const uint64_t transforms = Transform::changeCount(), shapes = Collider2D::shapeChangeCount();
     if (transforms == syncedTransforms_ && shapes == syncedShapes_) return;
+    const uint64_t shapesBefore = syncedShapes_;
     syncedTransforms_ = transforms;
     syncedShapes_ = shapes;
     for (BodyBinding& bb : bodies_) {
@@ -327,21 +414,46 @@ void PhysicsWorld::SyncTransforms() {
         bb.bodyX = pose.x;
         bb.bodyY = pose.y;
     }
-    // Most colliders sit on root objects that did not change: that case is compared here, without a
-    // call, since this runs before every query.
-    for (ColliderBinding& b : colliders_) {
-        if (!b.fixture) continue;
-        const Transform& t = *b.transform;
-        if (!t.parent()) {
-            // A root object: its local values are its world values, and any body it is on is its own.
-            bool placed = !b.ownsBody || Pose{t.localPosition().x, t.localPosition().y, t.localRotation()} == b.pose;
-            Vector2 offset = b.collider->offset();
-            ShapeInputs inputs{t.localScale().x, t.localScale().y, offset.x, offset.y,
-                               b.dimensions[0], b.isBox ? b.dimensions[1] : b.dimensions[0]};
-            if (placed && inputs == b.inputs) continue;
+    const uint64_t parents = Transform::parentChangeCount();
+    const bool whole = collidersChanged_ || unwatched_ > 0 || parents != syncedParents_ || shapes != shapesBefore;
+    if (whole) {
+        // Most colliders sit on root objects that did not change: that case is compared without a call.
+        collidersChanged_ = false;
+        syncedParents_ = parents;
+        childColliders_.clear();
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            ColliderBinding& b = colliders_[i];
+            if (b.transform->parent()) childColliders_.push_back(static_cast<int>(i));
+            if (!b.fixture) continue;
+            if (!SyncRootCollider(b)) SyncCollider(b);
         }
-        SyncCollider(b);
+    } else {
+        // The colliders on child objects (moved by their parents, which write nothing down for
+        // them) and those whose root object changed, in the order of the whole walk: Box2D pairs
+        // shapes in the order they move, and that order is the order contacts are handed out.
+        syncOrder_.assign(childColliders_.begin(), childColliders_.end());
+        for (const Transform* t : Transform::physicsDirtyList_)
+            if (!t->parent()) syncOrder_.push_back(t->physicsSlot_);
+        std::sort(syncOrder_.begin(), syncOrder_.end());
+        for (int i : syncOrder_) {
+            ColliderBinding& b = colliders_[static_cast<size_t>(i)];
+            if (!b.fixture) continue;
+            if (!SyncRootCollider(b)) SyncCollider(b);
+        }
     }
+    ClearDirtyTransforms();
+}
+
+bool PhysicsWorld::SyncRootCollider(ColliderBinding& b) {
+    const Transform& t = *b.transform;
+    if (t.parent()) return false;
+    // A root object: its local values are its world values, and any body it is on is its own.
+    bool placed = !b.ownsBody || Pose{t.localPosition().x, t.localPosition().y, t.localRotation()} == b.pose;
+    Vector2 offset = b.collider->offset();
+    ShapeInputs inputs{t.localScale().x, t.localScale().y, offset.x, offset.y,
+                       b.dimensions[0], b.isBox ? b.dimensions[1] : b.dimensions[0]};
+    if (!(placed && inputs == b.inputs)) SyncCollider(b);
+    return true;
 }
 
 void PhysicsWorld::SyncCollider(ColliderBinding& b) {

@@ -15,6 +15,11 @@
 // changed freely from there. A step of zero time (time scale 0) moves nothing but still finds the
 // contacts of objects that were moved by their transforms.
 //
+// Contacts are found only between colliders whose layers meet (every pair of layers meets unless the
+// game says otherwise, through Physics2D::IgnoreLayerCollision): a pair that does not meet is
+// passed over when Box2D pairs up shapes, before any contact is made. Queries are not affected;
+// they filter by their own layer masks.
+//
 // Box2D types are only named here; the headers stay in the physics sources.
 #include "platform/math/Vector2.h"
 #include "platform/physics/TriggerContacts.h"
@@ -26,6 +31,7 @@
 #include <vector>
 
 class b2Body;
+class b2ContactFilter;
 class b2Fixture;
 class b2World;
 
@@ -54,6 +60,13 @@ public:
     Rigidbody2D* AttachedRigidbody(const Collider2D& collider) const;
     Vector2 Velocity(const Rigidbody2D& body) const;
     void SetVelocity(Rigidbody2D& body, Vector2 velocity);
+
+    // ---- which layers meet ---------------------------------------------------------------------------
+    // Whether contacts are found between colliders on these layers (symmetric; a number outside
+    // 0 … 31 always meets). A change also applies to shapes already touching: a pair that no longer
+    // meets loses its contact, one that meets again begins anew where the shapes overlap.
+    void SetLayersMeet(int layer1, int layer2, bool meet);
+    bool LayersMeet(int layer1, int layer2) const;
 
     // ---- for the queries and tests ------------------------------------------------------------------
     b2World& world() { return *world_; }
@@ -95,6 +108,7 @@ private:
         Rigidbody2D* rigidbody = nullptr;
         const Transform* parentSeen = nullptr;  // parent when the attachment was last decided
         LocalShape local;
+        bool watched = false;           // its transform's physicsSlot_ names this binding
     };
     struct BodyBinding {
         const Transform* transform = nullptr;
@@ -113,12 +127,17 @@ private:
     bool ComputeLocalShape(ColliderBinding& binding, LocalShape& out) const;
     void WriteShape(ColliderBinding& binding, const LocalShape& shape);
     void SyncCollider(ColliderBinding& binding);
+    bool SyncRootCollider(ColliderBinding& binding);  // false: not on a root object, nothing done
+    void Unwatch(ColliderBinding& binding);
+    static void ClearDirtyTransforms();
     void CheckAttachments();
     void ApplyBodySettings();
     void Advance(float h);
     void ReadBack();
 
-    TriggerContacts contacts_;  // before the world: the world points at its listener
+    TriggerContacts contacts_;  // before the world: the world points at its listener and filter
+    uint32_t layerMeets_[32];   // bit b of entry a: layers a and b meet
+    std::unique_ptr<b2ContactFilter> filter_;
     std::unique_ptr<b2World> world_;
     std::vector<ColliderBinding> colliders_;
     std::vector<BodyBinding> bodies_;
@@ -126,6 +145,15 @@ private:
     uint64_t syncedTransforms_ = ~uint64_t{0};
     uint64_t syncedShapes_ = ~uint64_t{0};
     uint64_t checkedParents_ = ~uint64_t{0};  // Transform::parentChangeCount at the last step
+    // A sync looks only at the colliders whose transform wrote itself down as changed, plus those on
+    // child objects (moved by their parents) and the bodies, unless it must look at all of them:
+    // after a shape or parent change, after colliders came or went, or while some transform carries
+    // more than one collider (only one of them can be written down).
+    uint64_t syncedParents_ = ~uint64_t{0};
+    bool collidersChanged_ = true;
+    int unwatched_ = 0;                  // colliders whose transform names another binding
+    std::vector<int> childColliders_;    // bindings on child objects, as of the last whole walk
+    std::vector<int> syncOrder_;         // per sync, reused
 };
 
 }  // namespace platform

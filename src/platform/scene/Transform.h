@@ -21,17 +21,17 @@ public:
     // Local values, relative to the parent (world values when there is none).
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 local) {
-        if (!(local == localPosition_)) ++changes_;
+        if (!(local == localPosition_)) Changed();
         localPosition_ = local;
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
-        if (degrees != localRotation_) ++changes_;
+        if (degrees != localRotation_) Changed();
         localRotation_ = degrees;
     }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
-        if (!(scale == localScale_)) ++changes_;
+        if (!(scale == localScale_)) Changed();
         localScale_ = scale;
     }
     // Counts every change of any transform's local values or parent (all objects, all engines), so
@@ -69,7 +69,19 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
     void DetachFromParent();
+
+    // A transform a collider sits on (physicsSlot_ >= 0) writes itself down once when it changes,
+    // so that the physics world looks only at those before a query instead of at every collider.
+    void Changed() {
+        ++changes_;
+        if (physicsSlot_ >= 0 && !physicsDirty_) {
+            physicsDirty_ = true;
+            physicsDirtyList_.push_back(this);
+        }
+    }
+    static inline std::vector<Transform*> physicsDirtyList_;
 
     static void NoteParentChange() {
         ++changes_;
@@ -83,6 +95,8 @@ private:
     Vector3 localPosition_{};
     float localRotation_ = 0.f;
     Vector3 localScale_{1.f, 1.f, 1.f};
+    int physicsSlot_ = -1;       // the physics world's collider on this transform (one of them)
+    bool physicsDirty_ = false;  // in physicsDirtyList_
     std::vector<Transform*> children_;
 };
 

@@ -119,6 +119,43 @@ TEST(Physics2DOverlap, QueriesSeeEveryChangeMadeSinceTheLastQueryOfTheSameFrame)
     EXPECT_FALSE(coinAt({0.45f, -6.f}));
 }
 
+TEST(Physics2DOverlap, QueriesBetweenMovesOfRootObjectsSeeEachMoveAndNothingGoneAfterItsMove) {
+    Harness harness;
+    GameObject* ring = MakeCircle("ring", 0.5f, {.at = {0.f, 0.f}});
+    GameObject* pair = MakeCircle("pair", 0.5f, {.at = {0.f, 4.f}});
+    pair->AddComponent<CircleCollider2D>()->SetOffset({2.f, 0.f});  // two colliders on one object
+    GameObject* holder = MakeObject("holder", {.at = {0.f, -4.f}});
+    MakeCircle("child", 0.5f, {.at = {0.f, -4.f}, .parent = &holder->transform()});
+    GameObject* gone = MakeCircle("gone", 0.5f, {.at = {-4.f, 0.f}});
+    harness.Step();
+    auto at = [](Vector2 p) { return Physics2D::OverlapCircle(p, 0.1f) != nullptr; };
+    ASSERT_TRUE(at({0.f, 0.f}));
+
+    // Several moves of one frame, a query after each.
+    for (float x : {1.f, 2.f, 3.f}) {
+        ring->transform().SetPosition(Vector2{x, 0.f});
+        EXPECT_TRUE(at({x, 0.f})) << x;
+        EXPECT_FALSE(at({x - 1.f, 0.f})) << x;
+        ring->transform().SetLocalScale({2.f, 2.f, 1.f});
+        EXPECT_TRUE(at({x + 0.9f, 0.f})) << "scaled to radius 1 at " << x;
+        ring->transform().SetLocalScale({1.f, 1.f, 1.f});
+        EXPECT_FALSE(at({x + 0.9f, 0.f})) << x;
+    }
+    pair->transform().SetPosition(Vector2{10.f, 4.f});
+    EXPECT_TRUE(at({10.f, 4.f}));
+    EXPECT_TRUE(at({12.f, 4.f})) << "its second collider moved with it";
+    holder->transform().SetPosition(Vector2{10.f, -4.f});
+    EXPECT_TRUE(at({10.f, -4.f})) << "the child moved with its parent";
+
+    // Moved, then destroyed before the next query: it is gone, and nothing is left pointing at it.
+    gone->transform().SetPosition(Vector2{-6.f, 0.f});
+    Destroy(gone);
+    harness.Step();
+    ring->transform().SetPosition(Vector2{-6.f, 2.f});
+    EXPECT_FALSE(at({-6.f, 0.f}));
+    EXPECT_TRUE(at({-6.f, 2.f}));
+}
+
 TEST(Physics2DOverlap, LayerMasksChooseWhatIsFound) {
     Harness harness;
     MakeCircle("hero", 0.5f, {.at = {-1.f, 0.f}, .layer = "Hero"});

@@ -260,3 +260,58 @@ TEST(TriggerContact, ACollidersBodyFollowsTheReparentingOfAnObjectAboveIt) {
     EXPECT_EQ(collider->attachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapCircle({5.f, 5.f}, 0.1f), collider) << "a static collider where it stands";
 }
+
+TEST(TriggerContact, LayersThatDoNotMeetMakeNoContactEitherWayAndTheOthersStillMeet) {
+    struct Case {
+        const char* mover;
+        const char* target;
+        bool touches;
+    };
+    // Coin with Enemy and Coin with Coin are set not to meet; everything else still does.
+    const Case cases[] = {
+        {"Coin", "Enemy", false}, {"Enemy", "Coin", false}, {"Coin", "Coin", false},
+        {"Coin", "Hero", true},   {"Hero", "Coin", true},   {"Enemy", "Enemy", true},
+        {"Default", "Enemy", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mover) + " onto " + c.target);
+        Harness h;
+        const int coin = LayerMask::NameToLayer("Coin"), enemy = LayerMask::NameToLayer("Enemy");
+        Physics2D::IgnoreLayerCollision(coin, enemy);
+        Physics2D::IgnoreLayerCollision(coin, coin);
+        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(enemy, coin)) << "the rule holds both ways";
+        GameObject* mover = MakeCircle("mover", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true, .layer = c.mover});
+        GameObject* target = MakeCircle("target", 0.5f, {.at = {10.f, 0.f}, .rigidbody = true, .layer = c.target});
+        h.Step();
+        Teleport(mover, {10.4f, 0.f});
+        h.Step();
+        EXPECT_EQ(Enters(mover).count(), c.touches ? 1 : 0);
+        EXPECT_EQ(Enters(target).count(), c.touches ? 1 : 0);
+        // Queries go by their own masks and still see the target.
+        EXPECT_NE(Physics2D::OverlapCircle({10.f, 0.f}, 0.1f, LayerMask::GetMask({c.target})), nullptr);
+    }
+}
+
+TEST(TriggerContact, ARuleChangedWhileShapesOverlapDropsTheirContactOrBeginsItWhereTheyStand) {
+    Harness h;
+    const int hero = LayerMask::NameToLayer("Hero"), coin = LayerMask::NameToLayer("Coin");
+    Physics2D::IgnoreLayerCollision(hero, coin);
+    GameObject* leader = MakeCircle("leader", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true, .layer = "Hero"});
+    GameObject* piece = MakeCircle("piece", 0.25f, {.at = {0.5f, 0.f}, .layer = "Coin"});
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(Enters(leader).count(), 0);
+
+    // Nothing moves: allowing the pair begins the contact where they stand, once.
+    Physics2D::IgnoreLayerCollision(hero, coin, false);
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(Enters(leader).others, std::vector<std::string>{"piece"});
+    EXPECT_EQ(Enters(piece).others, std::vector<std::string>{"leader"});
+
+    // Refused while touching, the contact goes; allowed again, it begins anew.
+    Physics2D::IgnoreLayerCollision(hero, coin, true);
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(Enters(leader).count(), 1);
+    Physics2D::IgnoreLayerCollision(hero, coin, false);
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(Enters(leader).count(), 2);
+}
