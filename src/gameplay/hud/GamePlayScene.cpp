@@ -19,6 +19,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
 #include "platform/render/Graphics.h"
@@ -150,6 +151,7 @@ void GamePlayScene::PrepareData(bool forTutorial) {
 
 void GamePlayScene::Build(bool forTutorial) {
     PrepareData(forTutorial);
+    SetLayerRules();
 
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
@@ -179,6 +181,24 @@ void GamePlayScene::Build(bool forTutorial) {
     auto* swipe = stage->AddComponent<SwipeHeroes>();
     swipe->_cam = follow;
     BuildHud(*swipe, *hud, *view);
+}
+
+void GamePlayScene::SetLayerRules() {
+    // Who must meet whom on the stage. The heroes meet everything: walls, enemies, one another,
+    // coins, the other drops and the enemies' shots (those two on "Default"). The heroes' shots,
+    // also on "Default", meet enemies. No rule reacts to any other pair (coins with shots or
+    // enemies, shots with shots, enemies with enemies or walls), so those pairs are never made.
+    using platform::LayerMask;
+    using platform::Physics2D;
+    const int hero = LayerMask::NameToLayer("Hero"), enemy = LayerMask::NameToLayer("Enemy");
+    const int layers[] = {LayerMask::kDefault, hero, enemy, LayerMask::NameToLayer("Wall"),
+                          LayerMask::NameToLayer("Coin")};
+    for (int a : layers)
+        for (int b : layers) {
+            const bool meet = a == hero || b == hero || (a == enemy && b == LayerMask::kDefault) ||
+                              (b == enemy && a == LayerMask::kDefault);
+            Physics2D::IgnoreLayerCollision(a, b, !meet);
+        }
 }
 
 void GamePlayScene::BuildWalls(platform::Transform& parent) {

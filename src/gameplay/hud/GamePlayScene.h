@@ -41,6 +41,8 @@ private:
     // When the stage is opened directly (`--scene GamePlay`), the start-up scene has not run:
     // the tables, the stored progress and the records are prepared here the same way.
     static void PrepareData(bool forTutorial);
+    // Which physics layers meet on the stage (see the rules there).
+    static void SetLayerRules();
     static void BuildWalls(platform::Transform& parent);
     static void BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& view);
 };
