@@ -176,8 +176,12 @@ void Engine::ActivateTree(GameObject& object, bool root) {
         if (c->alive() && c->enabled_ && object.activeInHierarchy()) EnableComponent(c);
     }
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectActiveChanged(object, true);
-    auto children = object.transform_.children_;
-    for (Transform* child : children) ActivateTree(child->gameObject(), false);
+    // The children as they are now (a hook may re-parent them), in a list kept for its room.
+    const size_t first = childWalk_.size();
+    childWalk_.insert(childWalk_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    const size_t last = childWalk_.size();
+    for (size_t k = first; k < last; ++k) ActivateTree(childWalk_[k]->gameObject(), false);
+    childWalk_.resize(first);
 }
 
 void Engine::DeactivateTree(GameObject& object, bool root) {
@@ -189,8 +193,12 @@ void Engine::DeactivateTree(GameObject& object, bool root) {
         StopRoutinesOf(c);
     }
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectActiveChanged(object, false);
-    auto children = object.transform_.children_;
-    for (Transform* child : children) DeactivateTree(child->gameObject(), false);
+    // The children as they are now (a hook may re-parent them), in a list kept for its room.
+    const size_t first = childWalk_.size();
+    childWalk_.insert(childWalk_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    const size_t last = childWalk_.size();
+    for (size_t k = first; k < last; ++k) DeactivateTree(childWalk_[k]->gameObject(), false);
+    childWalk_.resize(first);
 }
 
 void Engine::SetComponentEnabled(Component* c, bool enabled) {

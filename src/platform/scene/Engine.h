@@ -172,6 +172,7 @@ private:
     std::vector<InvokeEntry*> dueInvokes_;  // taken out to run in this frame
     std::vector<std::unique_ptr<InvokeEntry>> invokeStore_;  // every entry ever made, owned here
     std::vector<InvokeEntry*> freeInvokes_;  // made, and in neither list
+    uint64_t nextInvokeOrder_ = 0;  // InvokeEntry::order
     void ReleaseInvoke(InvokeEntry* entry);
     void EraseFinishedInvokes(bool ownerGoneToo);
     std::vector<RoutineEntry> routines_;
@@ -183,6 +184,7 @@ private:
     // from an OnDestroy); kept for its room, so that a destroy allocates nothing in steady play.
     std::vector<GameObject*> destroyWalk_;
     std::vector<GameObject*> destroyStack_;
+    std::vector<Transform*> childWalk_;  // (de)activation's children, innermost call last
 
     std::string activeScene_;
     std::string pendingScene_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -16,6 +17,7 @@ struct Engine::InvokeEntry {
     float repeat;  // < 0: once
     std::function<void()> call;
     bool cancelled = false;
+    uint64_t order = 0;   // when it was last listed: equal due times run in this order
     // Where the entry is listed; it goes back to the engine's free entries when it is in neither
     // list (entries are reused, so that scheduling a call allocates nothing in steady play).
     bool listed = false;  // in invokes_

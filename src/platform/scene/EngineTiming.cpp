@@ -33,6 +33,7 @@ void Engine::AddInvoke(Component* owner, const std::string& name, float delay, f
     e->cancelled = false;
     e->listed = true;
     e->running = false;
+    e->order = nextInvokeOrder_++;
     invokes_.push_back(e);
 }
 
@@ -80,8 +81,10 @@ void Engine::RunInvokes() {
         ReleaseInvoke(e);  // a cancelled entry that is not being run
         return true;
     });
-    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(),
-                     [](const InvokeEntry* a, const InvokeEntry* b) { return a->due < b->due; });
+    // Earliest first, equal times in the order they were listed (a stable sort would allocate).
+    std::sort(dueInvokes_.begin(), dueInvokes_.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
+        return a->due != b->due ? a->due < b->due : a->order < b->order;
+    });
     // Walked in place (not moved out) so that a call can still cancel a later call due in this
     // same frame: CancelInvoke looks in this list too. Entries stay out of the free list until the
     // walk is over, so a call scheduled from a call never takes the place of one still to run.
@@ -91,6 +94,7 @@ void Engine::RunInvokes() {
         if (e->repeat > 0.f) {
             e->due += e->repeat;
             e->listed = true;
+            e->order = nextInvokeOrder_++;
             invokes_.push_back(e);
         }
         e->call();
