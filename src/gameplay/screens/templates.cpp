@@ -205,7 +205,7 @@ void BuildSystemPause(GameObject& root) {
     Dim(r, 0.62f);
     platform::Image* frame = Frame(r, "Board", {0.f, 0.f}, {800.f, 720.f});
     Transform& f = frame->transform();
-    Label(f, "Title", "UIText/Pause", {0.f, 240.f}, {640.f, 120.f}, 86.f);
+    Ribbon(f, "UIMain/Ribbon", "UIText/Pause", {0.f, 360.f});  // titled like the win, lose and tutorial panels
     platform::Button* resume = ui::MakeButton(f, "OnclickContinue", "UI/ButtonStart", {0.f, 20.f}, kBigButton, *pause,
                                               &SystemPause::OnclickContinue, "UIText/Resume", 70.f);
     resume->gameObject().AddComponent<platform::UiPulse>();
