@@ -31,6 +31,20 @@ platform::Image* Picture(platform::Transform& parent, const std::string& name, c
     return image;
 }
 
+platform::Image* Dim(platform::Transform& parent, float alpha) {
+    platform::GameObject* dim = ui::MakeStretch(parent, "Dim");
+    auto* image = dim->AddComponent<platform::Image>();
+    image->color = platform::Color::Hex(0x0b0812, alpha);
+    return image;
+}
+
+platform::Image* WindowFrame(platform::Transform& parent, const std::string& name, Vector2 position, Vector2 size) {
+    platform::Image* frame = ui::MakeImage(parent, name, "UIMain/WindowFrame", position, size);
+    frame->type = platform::ImageType::Sliced;
+    frame->sliceBorder = 90.f;
+    return frame;
+}
+
 Counter MakeCounter(platform::Transform& parent, const std::string& name, const std::string& iconSprite,
                     Vector2 position, Vector2 size) {
     Counter c;

@@ -28,6 +28,13 @@ platform::RectTransform* Place(platform::GameObject* object, platform::Vector2 a
 platform::Image* Picture(platform::Transform& parent, const std::string& name, const std::string& sprite,
                          platform::Vector2 position, platform::Vector2 size);
 
+// A dark veil over the whole of `parent` that takes the touches meant for what lies below.
+platform::Image* Dim(platform::Transform& parent, float alpha = 0.62f);
+
+// The game's window frame (a nine-sliced board), `size` big, centred at `position` of its parent.
+platform::Image* WindowFrame(platform::Transform& parent, const std::string& name, platform::Vector2 position,
+                             platform::Vector2 size);
+
 // A counter: a rounded box with the coin or gem icon at its left and the number in it. Returns the
 // number's text. The box is `size` big, centred at `position` of its parent.
 struct Counter {

@@ -50,19 +50,6 @@ platform::RectTransform* Stretch(GameObject& root) {
     return rect;
 }
 
-platform::Image* Dim(Transform& parent) {
-    GameObject* dim = ui::MakeStretch(parent, "Dim");
-    auto* image = dim->AddComponent<platform::Image>();
-    image->color = platform::Color::Hex(0x0b0812, 0.62f);  // takes the touches meant for the menu below
-    return image;
-}
-
-platform::Image* Frame(Transform& parent, const std::string& name, Vector2 size) {
-    platform::Image* frame = ui::MakeImage(parent, name, "UIMain/WindowFrame", {}, size);
-    frame->type = platform::ImageType::Sliced;
-    frame->sliceBorder = 90.f;
-    return frame;
-}
 
 platform::Text* Label(Transform& parent, const std::string& name, const std::string& term, Vector2 anchor,
                       Vector2 position, Vector2 size, float fontSize, bool isTerm = true) {
@@ -231,8 +218,8 @@ void BuildWindowStage(GameObject& root) {
     Stretch(root);
     auto* window = root.AddComponent<WindowStage>();
     window->currency = root.AddComponent<CurrencyManager>();
-    Dim(root.transform());
-    platform::Image* frame = Frame(root.transform(), "Frame", kFrameSize);
+    menu_ui::Dim(root.transform());
+    platform::Image* frame = menu_ui::WindowFrame(root.transform(), "Frame", {}, kFrameSize);
     Transform& f = frame->transform();
 
     // Header: back at the left, the player's coins and gems with their "+" at the right.
@@ -275,8 +262,8 @@ void BuildHeroAdd(GameObject& root) {
 void BuildSystemFight(GameObject& root) {
     Stretch(root);
     auto* board = root.AddComponent<SystemFightController>();
-    Dim(root.transform());
-    platform::Image* frame = Frame(root.transform(), "board", {1000.f, 1300.f});
+    menu_ui::Dim(root.transform());
+    platform::Image* frame = menu_ui::WindowFrame(root.transform(), "board", {}, {1000.f, 1300.f});
     board->board = &frame->gameObject();
     board->pointParent = &root;
     Transform& f = frame->transform();

@@ -28,28 +28,20 @@
 namespace {
 
 namespace ui = platform::ui;
+using menu_ui::Dim;
 using menu_ui::Picture;
 using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr const char* kFrameArt = "UIMain/WindowFrame";
 constexpr const char* kRowArt = "UIMain/InfoBox";
 constexpr Vector2 kBigButton{560.f, 170.f};
 constexpr Vector2 kSmallButton{330.f, 130.f};
 
 void Stretch(GameObject& root) { root.AddComponent<platform::RectTransform>()->SetStretch(); }
 
-void Dim(Transform& parent, float alpha) {
-    GameObject* dim = ui::MakeStretch(parent, "Dim");
-    auto* image = dim->AddComponent<platform::Image>();
-    image->color = platform::Color::Hex(0x0b0812, alpha);  // takes the touches meant for the stage
-}
-
 platform::Image* Frame(Transform& parent, const std::string& name, Vector2 position, Vector2 size) {
-    platform::Image* frame = ui::MakeImage(parent, name, kFrameArt, position, size);
-    frame->type = platform::ImageType::Sliced;
-    frame->sliceBorder = 90.f;
+    platform::Image* frame = menu_ui::WindowFrame(parent, name, position, size);
     frame->raycastTarget = false;
     return frame;
 }
