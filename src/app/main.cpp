@@ -13,6 +13,7 @@
 #include "gameplay/autoplay/AutoplayDirector.h"
 #include "gameplay/autoplay/AutoplayOptions.h"
 #include "gameplay/autoplay/Simulator.h"
+#include "gameplay/autoplay/StageRecorder.h"
 #include "menus/AllMissionManager.h"
 #include "platform/app/Application.h"
 #include "platform/util/ChildProcess.h"
@@ -77,6 +78,8 @@ std::string StartGame(const platform::AppOptions& options) {
     if (g_autoplay.plays()) {
         std::string error;
         if (!AutoplayDirector::Begin(g_autoplay, options.seed, error)) platform::Application::ReportFatal(error);
+    } else {
+        StageRecorder::Install();  // the player's stages, when the setting asks for it
     }
     return StartupScene::kName;
 }

@@ -144,6 +144,7 @@ void BuildControls(SettingRows& rows) {
                        float(DesktopSettings::kMaxSwipeThreshold - DesktopSettings::kMinSwipeThreshold);
             });
     Toggle(rows, desk, "UIText/Desktop_TurnBuffer", "TurnBuffer", [] { return DesktopSettings::Current().turnBuffer; });
+    Toggle(rows, desk, "UIText/Desktop_RecordRuns", "RecordRuns", [] { return DesktopSettings::Current().recordRuns; });
 }
 
 void BuildAccess(SettingRows& rows) {

@@ -42,6 +42,7 @@ void DesktopSettings::Load() {
     turnBuffer = ReadInt(kKeyTurnBuffer, 0, 0, 1) == 1;
     reducedMotion = ReadInt(kKeyReducedMotion, 0, 0, 1) == 1;
     largeText = ReadInt(kKeyLargeText, 0, 0, 1) == 1;
+    recordRuns = ReadInt(kKeyRecordRuns, 0, 0, 1) == 1;
     volumeEffects = ReadInt(kKeyVolumeEffects, d.volumeEffects, 0, 100);
     volumeMusic = ReadInt(kKeyVolumeMusic, d.volumeMusic, 0, 100);
     language = PlayerPrefs::GetString(kKeyLanguage, "");
@@ -56,6 +57,7 @@ void DesktopSettings::Save() const {
     PlayerPrefs::SetInt(kKeyTurnBuffer, turnBuffer ? 1 : 0);
     PlayerPrefs::SetInt(kKeyReducedMotion, reducedMotion ? 1 : 0);
     PlayerPrefs::SetInt(kKeyLargeText, largeText ? 1 : 0);
+    PlayerPrefs::SetInt(kKeyRecordRuns, recordRuns ? 1 : 0);
     PlayerPrefs::SetInt(kKeyVolumeEffects, volumeEffects);
     PlayerPrefs::SetInt(kKeyVolumeMusic, volumeMusic);
     PlayerPrefs::SetString(kKeyLanguage, language);

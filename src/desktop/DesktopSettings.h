@@ -22,6 +22,8 @@ struct DesktopSettings {
     bool turnBuffer = false;
     bool reducedMotion = false;
     bool largeText = false;
+    // Every stage played is saved as a recording in the data folder (see StageRecorder).
+    bool recordRuns = false;
     int volumeEffects = 100;  // percent; the sound switch still silences effects when off
     int volumeMusic = 100;    // percent; the music switch still mutes the music when off
     std::string language;     // "English", "Vietnamese", or "" for the device's language
@@ -41,4 +43,5 @@ struct DesktopSettings {
     static constexpr const char* kKeyVolumeEffects = "desktop.volumeEffects";
     static constexpr const char* kKeyVolumeMusic = "desktop.volumeMusic";
     static constexpr const char* kKeyLanguage = "desktop.language";
+    static constexpr const char* kKeyRecordRuns = "desktop.recordRuns";
 };

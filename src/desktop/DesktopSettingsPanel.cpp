@@ -114,6 +114,7 @@ void DesktopSettingsPanel::OnclickToggle(const std::string& which) {
     if (which == "TurnBuffer") s.turnBuffer = !s.turnBuffer;
     else if (which == "ReducedMotion") s.reducedMotion = !s.reducedMotion;
     else if (which == "LargeText") s.largeText = !s.largeText;
+    else if (which == "RecordRuns") s.recordRuns = !s.recordRuns;
     else if (which == "Fullscreen" || which == "Vsync") {
         platform::Window* window = platform::Window::Active();
         if (which == "Fullscreen") {

@@ -67,6 +67,7 @@ DesktopSettings Changed() {
     s.turnBuffer = true;
     s.reducedMotion = true;
     s.largeText = true;
+    s.recordRuns = true;
     s.volumeEffects = 35;
     s.volumeMusic = 0;
     s.language = "Vietnamese";
@@ -118,7 +119,9 @@ TEST_F(DesktopSettingsStore, AStoredValueOutOfRangeFallsBackToItsDefaultAlone) {
         int value;
     };
     const Case bad[] = {{DesktopSettings::kKeySwipeThreshold, 3}, {DesktopSettings::kKeyVolumeEffects, 140},
-                        {DesktopSettings::kKeyVolumeMusic, -5}, {DesktopSettings::kKeyTurnBuffer, 7}};
+                        {DesktopSettings::kKeyVolumeMusic, -5}, {DesktopSettings::kKeyTurnBuffer, 7},
+                        {DesktopSettings::kKeyRecordRuns, 2}};
+    EXPECT_FALSE(DesktopSettings{}.recordRuns) << "the player's stages are recorded only once they ask for it";
     for (const Case& c : bad) {
         SCOPED_TRACE(c.key);
         PlayerPrefs::DeleteAll();

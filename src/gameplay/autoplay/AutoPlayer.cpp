@@ -7,6 +7,7 @@
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/heroes/UISkillController.h"
 #include "gameplay/hud/GamePlayScene.h"
+#include "gameplay/hud/UIGamePlay.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Pause.h"
 #include "platform/time/Time.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 using platform::Vector2;
 
@@ -58,18 +60,99 @@ void AutoPlayer::Configure(Mode m, BotStrength s, uint64_t seed) {
     strength = s;
     brain_ = BotBrain(BotSettings::For(s));
     rng_.seed(seed);
+    // At once: the player's input of the frames before this component's first Update is its too.
+    TakeHands(m == Mode::Player);
+}
+
+void AutoPlayer::OnDestroy() { TakeHands(false); }
+
+void AutoPlayer::TakeHands(bool take) {
+    SwipeHeroes* swipe = swipe_.get();
+    UIGamePlay* hud = swipe ? swipe->GetComponent<UIGamePlay>() : nullptr;
+    if (!swipe) return;
+    if (!take) {
+        if (mode != Mode::Player) return;
+        swipe->playerTurns = nullptr;
+        swipe->playerSkill = nullptr;
+        if (hud) hud->playerPause = nullptr;
+        return;
+    }
+    swipe->playerTurns = [this](Direction d) {
+        if (making_) return false;
+        asked_.push_back({frame_, ReplayRequest::Kind::Turn, d});
+        return true;
+    };
+    swipe->playerSkill = [this] {
+        if (making_) return false;
+        asked_.push_back({frame_, ReplayRequest::Kind::Skill, Direction::None});
+        return true;
+    };
+    if (hud)
+        hud->playerPause = [this](bool pause) {
+            if (making_) return false;
+            asked_.push_back({frame_, pause ? ReplayRequest::Kind::Pause : ReplayRequest::Kind::Resume, Direction::None});
+            return true;
+        };
 }
 
 void AutoPlayer::Request(const ReplayRequest& request) {
     SwipeHeroes* swipe = swipe_.get();
     if (!swipe) return;
     if (onRequest) onRequest(request);
-    if (request.kind == ReplayRequest::Kind::Skill) swipe->OnclickSkill();
-    else swipe->OnclickArrowMove(Directions::IndexOf(request.direction));
+    making_ = true;
+    UIGamePlay* hud = swipe->GetComponent<UIGamePlay>();
+    switch (request.kind) {
+        case ReplayRequest::Kind::Skill: swipe->OnclickSkill(); break;
+        case ReplayRequest::Kind::Turn: swipe->OnclickArrowMove(Directions::IndexOf(request.direction)); break;
+        case ReplayRequest::Kind::Pause:
+            if (hud && !hud->paused()) hud->OnclickPause();
+            break;
+        case ReplayRequest::Kind::Resume:
+            if (hud && hud->paused()) hud->Continue();
+            break;
+    }
+    making_ = false;
+}
+
+// The player's requests of this frame, through the rules the chain applies to its own input.
+void AutoPlayer::PlayerRequests() {
+    SwipeHeroes* swipe = swipe_.get();
+    if (!swipe) return;
+    auto mayTurn = [swipe] { return swipe->timeClick >= SwipeHeroes::kClickInterval; };
+    if (held_ != Direction::None) {
+        if (platform::Pause::PlayBlocked()) held_ = Direction::None;
+        else if (mayTurn()) {
+            const Direction d = std::exchange(held_, Direction::None);
+            Request({frame_, ReplayRequest::Kind::Turn, d});
+        }
+    }
+    std::vector<ReplayRequest> asked = std::move(asked_);
+    asked_.clear();
+    for (ReplayRequest r : asked) {
+        r.frame = frame_;
+        if (r.kind != ReplayRequest::Kind::Turn) {
+            Request(r);
+            continue;
+        }
+        // A diagonal asks for its part across the way the chain goes.
+        if (!Directions::IsGrid(r.direction)) {
+            const Direction heading = swipe->strDirOld;
+            r.direction = Directions::IsVertical(heading)     ? Directions::HorizontalPart(r.direction)
+                          : Directions::IsHorizontal(heading) ? Directions::VerticalPart(r.direction)
+                                                              : Direction::None;
+            if (!Directions::IsGrid(r.direction)) continue;
+        }
+        if (mayTurn()) Request(r);
+        else if (swipe->turnBuffer) held_ = r.direction;
+    }
 }
 
 void AutoPlayer::Update() {
     ++frame_;
+    if (mode == Mode::Player) {
+        PlayerRequests();
+        return;
+    }
     if (mode == Mode::Replay) {
         while (next_ < script.size() && script[next_].frame <= frame_) {
             ReplayRequest r = script[next_++];

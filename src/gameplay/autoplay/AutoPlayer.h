@@ -12,6 +12,15 @@
 //           watching does not change what happens: a replay of its requests alone gives the same
 //           stage.
 //   Replay  it makes the requests of a recording at their frames.
+//   Player  the player's own requests (swipes, arrow keys, the pad, the arrow and skill buttons,
+//           pause and resume), which SwipeHeroes and UIGamePlay hand over while it sits on the
+//           stage, are made here, in this component's Update, through the same calls: so a stage
+//           the player records replays exactly, request for request at the same moment of the
+//           same frame. The rules the chain applies at once to its input are kept: a diagonal turns
+//           across the current direction; a turn within kClickInterval of the last is dropped, or
+//           with the turn buffer kept (the latest one) until the chain may turn, and dropped when
+//           the game halts meanwhile. The cost: a turn is taken after the chain's move of the
+//           frame it was asked in, not before it (the bot's and the replay's turns are too).
 // Frames are counted from the first Update of this component, which the director adds on the same
 // frame of every stage, so a recording's frame numbers mean the same in its replay.
 #include "gameplay/autoplay/BotBrain.h"
@@ -27,7 +36,7 @@ class SwipeHeroes;
 
 class AutoPlayer : public platform::Component {
 public:
-    enum class Mode { Bot, Replay };
+    enum class Mode { Bot, Replay, Player };
 
     Mode mode = Mode::Bot;
     BotStrength strength = BotStrength::Good;
@@ -43,8 +52,11 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void TakeHands(bool take);
+    void PlayerRequests();
     void Request(const ReplayRequest& request);
     void Think();
     void RefreshGoals();
@@ -62,4 +74,9 @@ private:
     std::vector<Seen> seen_;  // enemies at the last look, for their velocities
     long seenFrame_ = 0;
     std::vector<BotView::Goal> goals_;
+    // Player: what the player asked for since the last Update, in order; the turn kept by the
+    // turn buffer; true while a request of this component's own goes through the hands.
+    std::vector<ReplayRequest> asked_;
+    Direction held_ = Direction::None;
+    bool making_ = false;
 };

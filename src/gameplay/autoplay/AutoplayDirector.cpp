@@ -4,6 +4,7 @@
 #include "core/EventNames.h"
 #include "core/GameManager.h"
 #include "gameplay/autoplay/Profile.h"
+#include "gameplay/autoplay/StageRecorder.h"
 #include "gameplay/autoplay/StoreSnapshot.h"
 #include "core/SaveGameController.h"
 #include "core/StateDump.h"
@@ -19,7 +20,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Json.h"
+#include "platform/time/Time.h"
 #include "platform/util/Log.h"
+#include "platform/util/Random.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +54,9 @@ bool AutoplayDirector::Begin(const AutoplayOptions& options, uint64_t seed, std:
         }
         recording_ = *replay;
         recording_.start.Apply();
+        // A stage a player recorded brings its seed, clocks and frame steps (see StageRecorder).
+        StageRecorder::BeforeEachStage(BeforeReplayedStage);
+        platform::Application::SetStepSource(ReplayStep);
         GameManager::tutorial = GameManager::kTutorialDone;
         options_.firstStage = recording_.stages.front().stage;
         options_.lastStage = recording_.stages.back().stage;
@@ -79,6 +85,27 @@ bool AutoplayDirector::Begin(const AutoplayOptions& options, uint64_t seed, std:
     }
     Instance();
     return true;
+}
+
+void AutoplayDirector::BeforeReplayedStage() {
+    stepAt_ = 0;
+    if (!HasInstance()) return;
+    const size_t at = static_cast<size_t>(Instance()->stageIndex_);
+    if (at >= recording_.stages.size()) return;
+    const ReplayStage& stage = recording_.stages[at];
+    if (stage.seed) platform::Random::InitState(*stage.seed);
+    if (stage.clock) {
+        platform::Time::time = (*stage.clock)[0];
+        platform::Time::unscaledTime = (*stage.clock)[1];
+    }
+}
+
+float AutoplayDirector::ReplayStep(float measured) {
+    if (!HasInstance()) return measured;
+    const size_t at = static_cast<size_t>(Instance()->stageIndex_);
+    if (at >= recording_.stages.size()) return measured;
+    const std::vector<long>& steps = recording_.stages[at].steps;
+    return stepAt_ < steps.size() ? Replay::StepSeconds(steps[stepAt_++]) : measured;
 }
 
 void AutoplayDirector::SoakStart(int played) {
@@ -145,9 +172,16 @@ void AutoplayDirector::Update() {
         EndStage("timeout");
         return;
     }
+    // A replayed stage that the player left (or closed the game in) ends where they did.
+    const ReplayStage* recorded = !options_.replay.empty() && stageIndex_ < static_cast<int>(recording_.stages.size())
+                                      ? &recording_.stages[static_cast<size_t>(stageIndex_)]
+                                      : nullptr;
+    const bool quit = recorded && recorded->end && recorded->end->result == "quit";
     if (hud_ && hud_->isLose) EndStage("loss");
     else if (GameManager::isWin) EndStage("win");
-    else if (player_->frame() >= options_.stageTimeoutFrames) EndStage("timeout");
+    else if (quit && player_->frame() >= recorded->end->frame) EndStage("quit");
+    else if (player_->frame() >= std::max(options_.stageTimeoutFrames, recorded && recorded->end ? recorded->end->frame + 1 : 0L))
+        EndStage("timeout");
 }
 
 void AutoplayDirector::Attach(SwipeHeroes& swipe) {
@@ -169,7 +203,9 @@ void AutoplayDirector::Attach(SwipeHeroes& swipe) {
     if (replaying) {
         player->script = recording_.stages.at(static_cast<size_t>(stageIndex_)).requests;
     } else if (!options_.record.empty()) {
-        recording_.stages.push_back({GameManager::stage, {}, std::nullopt});
+        ReplayStage stage;
+        stage.stage = GameManager::stage;
+        recording_.stages.push_back(stage);
         player->onRequest = [](const ReplayRequest& r) { recording_.stages.back().requests.push_back(r); };
     }
     platform::Log::Info("autoplay: stage {} begins ({} heroes, {})", GameManager::stage, swipe.Count(),
@@ -238,7 +274,7 @@ void AutoplayDirector::EndStage(const std::string& result) {
     // save. A timeout goes on at once.
     pending_ = result;
     pendingFrames_ = 0;
-    if (result == "timeout") GoOn();
+    if (result == "timeout" || result == "quit") GoOn();
 }
 
 void AutoplayDirector::WaitForScreen() {

@@ -12,7 +12,9 @@
 // It counts what the reports need (kills, coins, heroes lost and why, power-ups taken, the frame
 // of the end, the cause of a loss) from the events the game sends anyway. At the end of the run it
 // writes the recording (--record), checks a replay's ends against its recording (--replay; a
-// difference is a fatal error: exit code 1), writes the run report (--run-report) and quits.
+// difference is a fatal error: exit code 1), writes the run report (--run-report) and quits. A
+// replayed stage that a player recorded (StageRecorder) is seeded, clocked and stepped as it was,
+// and one the player left before it was decided ends, checked, at the frame they left.
 //
 // In the soak (--soak N) every stage, won or not, is
 // followed by the next of a cycle over every stage index and profile, through the loading scene;
@@ -58,6 +60,8 @@ public:
 
 private:
     static void SoakStart(int played);
+    static void BeforeReplayedStage();
+    static float ReplayStep(float measured);
     void CheckSavePoint();
     void Attach(SwipeHeroes& swipe);
     void Detach();
@@ -76,6 +80,7 @@ private:
     static inline Replay recording_;  // being recorded, or the one replayed
     static inline std::vector<Profile> soakProfiles_;
     static inline std::string soakProfile_;
+    static inline size_t stepAt_ = 0;  // the replayed stage's next frame step
 
     platform::Ref<SwipeHeroes> swipe_;
     platform::Ref<UIGamePlay> hud_;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,46 @@ bool ToInt(const std::string& text, int& out) {
     if (!ToLong(text, v) || v < -1'000'000'000 || v > 1'000'000'000) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+// A clock reading: seconds, not negative.
+bool ToSeconds(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && out >= 0.0 && out < 1e12;
+    } catch (...) {
+        return false;
+    }
+}
+
+constexpr long kMaxStepMicros = 10'000'000;  // a step longer than 10 s is no frame
+constexpr size_t kMaxSteps = 50'000'000;     // frames in one stage (about nine days at 60 Hz)
+constexpr size_t kStepsPerLine = 16;
+
+}  // namespace
+
+long Replay::StepMicros(float seconds) {
+    return std::clamp(std::lround(static_cast<double>(seconds) * 1e6), 0L, kMaxStepMicros);
+}
+float Replay::StepSeconds(long micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
+
+namespace {
+
+// "16667*40 16702 …": runs of equal steps, kStepsPerLine items a line.
+std::string StepsText(const std::vector<long>& steps) {
+    std::string out;
+    size_t items = 0;
+    for (size_t i = 0; i < steps.size();) {
+        size_t run = 1;
+        while (i + run < steps.size() && steps[i + run] == steps[i]) ++run;
+        out += items % kStepsPerLine == 0 ? "steps" : "";
+        out += run > 1 ? fmt::format(" {}*{}", steps[i], run) : fmt::format(" {}", steps[i]);
+        if (++items % kStepsPerLine == 0) out += "\n";
+        i += run;
+    }
+    if (items % kStepsPerLine != 0) out += "\n";
+    return out;
 }
 
 }  // namespace
@@ -97,11 +138,21 @@ std::string Replay::ToText() const {
     out += fmt::format("boosts {}\n", fmt::join(s.boosts, " "));
     for (const ReplayStart::Hero& h : s.heroes) out += fmt::format("hero {} {} {} {}\n", h.id, h.level, h.skill, h.tier);
     for (const ReplayStage& st : stages) {
-        out += fmt::format("stage {}\n", st.stage);
+        out += fmt::format("stage {}", st.stage);
+        if (st.seed) out += fmt::format(" seed {}", *st.seed);
+        if (st.clock) out += fmt::format(" clock {} {}", (*st.clock)[0], (*st.clock)[1]);  // shortest exact text
+        out += "\n";
         for (const ReplayRequest& r : st.requests) {
-            if (r.kind == ReplayRequest::Kind::Skill) out += fmt::format("{} skill\n", r.frame);
-            else out += fmt::format("{} turn {}\n", r.frame, Directions::NameOf(r.direction));
+            switch (r.kind) {
+                case ReplayRequest::Kind::Skill: out += fmt::format("{} skill\n", r.frame); break;
+                case ReplayRequest::Kind::Pause: out += fmt::format("{} pause\n", r.frame); break;
+                case ReplayRequest::Kind::Resume: out += fmt::format("{} resume\n", r.frame); break;
+                case ReplayRequest::Kind::Turn:
+                    out += fmt::format("{} turn {}\n", r.frame, Directions::NameOf(r.direction));
+                    break;
+            }
         }
+        out += StepsText(st.steps);
         if (st.end) out += "end " + ToString(*st.end) + "\n";
     }
     return out;
@@ -179,9 +230,34 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string& error)
             replay.start.heroes.push_back(h);
         } else if (key == "stage") {
             ReplayStage st;
-            if (w.size() != 2 || !ToInt(w[1], st.stage) || st.stage < 0 || st.stage > GameManager::kLastStage)
+            if (w.size() < 2 || !ToInt(w[1], st.stage) || st.stage < 0 || st.stage > GameManager::kLastStage)
                 return fail("stage wants a stage index 0 … 15");
+            for (size_t i = 2; i < w.size();) {
+                long v = 0;
+                if (w[i] == "seed" && i + 1 < w.size() && ToLong(w[i + 1], v) && v >= 0) {
+                    st.seed = static_cast<uint64_t>(v);
+                    i += 2;
+                } else if (std::array<double, 2> c{}; w[i] == "clock" && i + 2 < w.size() && ToSeconds(w[i + 1], c[0]) &&
+                                                       ToSeconds(w[i + 2], c[1])) {
+                    st.clock = c;
+                    i += 3;
+                } else {
+                    return fail("stage: after the index only 'seed N' and 'clock SECONDS SECONDS'");
+                }
+            }
             replay.stages.push_back(st);
+        } else if (key == "steps") {
+            if (replay.stages.empty()) return fail("steps before any stage");
+            auto& steps = replay.stages.back().steps;
+            for (size_t i = 1; i < w.size(); ++i) {
+                const size_t star = w[i].find('*');
+                long micros = 0, run = 1;
+                if (!ToLong(w[i].substr(0, star), micros) || micros < 0 || micros > kMaxStepMicros ||
+                    (star != std::string::npos && (!ToLong(w[i].substr(star + 1), run) || run < 1)))
+                    return fail(fmt::format("steps: '{}' is not MICROSECONDS or MICROSECONDS*FRAMES", w[i]));
+                if (steps.size() + static_cast<size_t>(run) > kMaxSteps) return fail("steps: too many frames");
+                steps.insert(steps.end(), static_cast<size_t>(run), micros);
+            }
         } else if (key == "end") {
             if (replay.stages.empty()) return fail("end before any stage");
             StageEnd e;
@@ -189,8 +265,8 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string& error)
                 !ToLong(w[3], e.frame) || !ToInt(w[5], e.kills) || !ToInt(w[7], e.coins) || !ToInt(w[9], e.chain))
                 return fail("end wants: RESULT frame N kills N coins N chain N");
             e.result = w[1];
-            if (e.result != "win" && e.result != "loss" && e.result != "timeout")
-                return fail(fmt::format("end: '{}' is not win, loss or timeout", e.result));
+            if (e.result != "win" && e.result != "loss" && e.result != "timeout" && e.result != "quit")
+                return fail(fmt::format("end: '{}' is not win, loss, timeout or quit", e.result));
             replay.stages.back().end = e;
         } else {
             if (replay.stages.empty()) return fail(fmt::format("'{}' before any stage", line));
@@ -200,11 +276,13 @@ std::optional<Replay> Replay::Parse(const std::string& text, std::string& error)
             if (!requests.empty() && r.frame < requests.back().frame) return fail("frames must not go back");
             if (w.size() == 2 && w[1] == "skill") {
                 r.kind = ReplayRequest::Kind::Skill;
+            } else if (w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) {
+                r.kind = w[1] == "pause" ? ReplayRequest::Kind::Pause : ReplayRequest::Kind::Resume;
             } else if (w.size() == 3 && w[1] == "turn") {
                 r.direction = Directions::FromName(w[2]);
                 if (!Directions::IsGrid(r.direction)) return fail(fmt::format("turn: '{}' is not Up, Down, Right or Left", w[2]));
             } else {
-                return fail("a request is 'FRAME turn DIRECTION' or 'FRAME skill'");
+                return fail("a request is 'FRAME turn DIRECTION', 'FRAME skill', 'FRAME pause' or 'FRAME resume'");
             }
             requests.push_back(r);
         }

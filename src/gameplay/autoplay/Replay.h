@@ -14,8 +14,17 @@
 //   stage 0                         a stage begins
 //   120 turn Left                   at frame 120: a quarter turn to the left (Up Down Right Left)
 //   300 skill                       at frame 300: the skill
-//   end win frame 3600 kills 15 coins 20 chain 3     how it ended (win, loss, timeout)
+//   end win frame 3600 kills 15 coins 20 chain 3     how it ended (win, loss, timeout, quit)
 // Frames count from the stage's first frame with the player's hands on it (see AutoPlayer).
+//
+// A stage a player played (the "record my runs" setting, see StageRecorder) also says
+//   stage 4 seed 981 clock 35.2 40.1   just before the stage is built the random numbers are
+//                                   seeded so, and the game's clocks (scaled, real) set so
+//   500 pause                       at frame 500 the player paused; 620 resume: went on
+//   steps 16667*3 16702 8333        the time step of every frame from the stage scene's first, in
+//                                   whole microseconds (N*K: K frames of N), as the game stepped them
+// and "end quit ..." when the player left the stage (or the game) before it was decided. Without
+// steps a stage steps the loop's own time (a fixed 1/60 s in a replay).
 #include "gameplay/common/Directions.h"
 
 #include <array>
@@ -25,7 +34,7 @@
 #include <vector>
 
 struct ReplayRequest {
-    enum class Kind { Turn, Skill };
+    enum class Kind { Turn, Skill, Pause, Resume };
     long frame = 0;
     Kind kind = Kind::Turn;
     Direction direction = Direction::None;  // for a turn
@@ -34,7 +43,7 @@ struct ReplayRequest {
 
 // How a stage ended: the things a replay must reproduce.
 struct StageEnd {
-    std::string result;  // "win", "loss" or "timeout"
+    std::string result;  // "win", "loss", "timeout" or "quit"
     long frame = 0;      // the frame the stage was decided (for a loss: the leader's death)
     int kills = 0;
     int coins = 0;       // coins gathered in the stage
@@ -70,6 +79,9 @@ struct ReplayStage {
     int stage = 0;
     std::vector<ReplayRequest> requests;
     std::optional<StageEnd> end;
+    std::optional<uint64_t> seed;  // reseeds the random numbers just before the stage is built
+    std::optional<std::array<double, 2>> clock;  // Time::time and Time::unscaledTime then
+    std::vector<long> steps;       // each frame's time step in microseconds, from the stage's first
 };
 
 struct Replay {
@@ -82,6 +94,12 @@ struct Replay {
     static std::optional<Replay> Parse(const std::string& text, std::string& error);
     static std::optional<Replay> Load(const std::string& path, std::string& error);
     bool Save(const std::string& path, std::string& error) const;
+
+    // A frame's time step as a recording holds it: whole microseconds. Rounding a step with
+    // Quantise before the game uses it makes the written number give back the identical float.
+    static long StepMicros(float seconds);
+    static float StepSeconds(long micros);
+    static float Quantise(float seconds) { return StepSeconds(StepMicros(seconds)); }
 };
 
 std::string ToString(const StageEnd& end);

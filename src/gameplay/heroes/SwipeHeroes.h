@@ -25,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,12 @@ public:
     // taken, through the same rules, in the first frame the chain may turn again.
     bool turnBuffer = false;
     Direction queuedTurn = Direction::None;
+    // While set (a stage the player records, see AutoPlayer), the player's turns (a swipe's
+    // direction, a diagonal included; the keys, the pad, the arrow buttons) and skill requests are
+    // handed to these instead of taken here (before anything of the request acts, the end of
+    // Ready included); they return false for a request to go through.
+    std::function<bool(Direction)> playerTurns;
+    std::function<bool()> playerSkill;
 
     // ---- the chain (SwipeHeroes.cpp) ------------------------------------------------------------
     void SpawnHero();

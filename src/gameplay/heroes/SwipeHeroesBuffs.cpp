@@ -26,6 +26,7 @@ void AttachEffect(const char* path, GameObject& hero) {
 void SwipeHeroes::OnclickSkill() {
     if (platform::Pause::PlayBlocked()) return;
     if (_UISkill && _UISkill->isSkill) return;
+    if (playerSkill && playerSkill()) return;
     if (heroConLeader) heroConLeader->ShowSkill();
     if (_UISkill) _UISkill->RunCooldownSkill();
 }

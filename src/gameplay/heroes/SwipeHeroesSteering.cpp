@@ -63,6 +63,7 @@ void SwipeHeroes::Update() {
     const platform::Bindings& controls = Controls::Active();
     for (const Key& k : kKeys) {
         if (!controls.Down(k.action)) continue;
+        if (playerTurns && playerTurns(k.direction)) break;  // before AllowSteering, which may end Ready
         if (!platform::Pause::AllowSteering()) break;
         strDir = k.direction;
         checkMove();
@@ -94,8 +95,9 @@ void SwipeHeroes::On_SwipeStart(const platform::Gesture&) { isStart = true; }
 void SwipeHeroes::On_Swipe(const platform::Gesture& gesture) {
     if (!isStart) return;
     isStart = false;
-    if (isStop || !platform::Pause::AllowSteering()) return;
-    strDir = Directions::FromName(gesture.swipe);
+    const Direction asked = Directions::FromName(gesture.swipe);
+    if (isStop || (playerTurns && playerTurns(asked)) || !platform::Pause::AllowSteering()) return;
+    strDir = asked;
     checkMove();
 }
 
@@ -106,7 +108,7 @@ void SwipeHeroes::On_Double(const platform::Gesture&) {
 }
 
 void SwipeHeroes::OnclickArrowMove(int idDir) {
-    if (isStop || !platform::Pause::AllowSteering()) return;
+    if (isStop || (playerTurns && playerTurns(Directions::AtIndex(idDir))) || !platform::Pause::AllowSteering()) return;
     if (Direction d = Directions::AtIndex(idDir); d != Direction::None) strDir = d;
     checkMove();
     timeClick = 0.f;

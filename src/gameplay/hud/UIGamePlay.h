@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -139,6 +140,10 @@ public:
     // while paused, it resumes. Once the stage is lost or won it does nothing.
     void OnclickPause();
     void Continue();
+    // While set (a stage the player records, see AutoPlayer), the player's pause (true) and resume
+    // (false) requests — the button, the keys, the pause screen's continue, the focus loss — are
+    // handed to it instead of taken here; it returns false for a request to go through.
+    std::function<bool(bool pause)> playerPause;
     void SetChild(platform::GameObject& child);
 
     bool paused() const;

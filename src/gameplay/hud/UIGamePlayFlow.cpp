@@ -129,6 +129,7 @@ platform::Routine UIGamePlay::ShowUILose() {
 bool UIGamePlay::paused() const { return Pause::IsHeld(PauseReason::PauseScreen); }
 
 void UIGamePlay::OnclickPause() {
+    if (playerPause && !isLose && !GameManager::isWin && playerPause(!paused())) return;
     if (paused()) {
         Continue();
         return;
@@ -149,6 +150,7 @@ void UIGamePlay::OnclickPause() {
 }
 
 void UIGamePlay::Continue() {
+    if (playerPause && playerPause(false)) return;
     Pause::Release(PauseReason::PauseScreen);
     GameManager::speed = isLose ? 0.f : curSpeedHero;
     checkSound();

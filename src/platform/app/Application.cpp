@@ -31,6 +31,7 @@ namespace {
 
 AppOptions g_options;
 std::string g_fatal;
+std::function<float(float)> g_stepSource;
 volatile std::sig_atomic_t g_signalled = 0;
 
 void OnSignal(int signal) { g_signalled = signal; }
@@ -54,6 +55,8 @@ void Application::ReportFatal(const std::string& message) {
 bool Application::HasFatal() { return !g_fatal.empty(); }
 const std::string& Application::FatalMessage() { return g_fatal; }
 const AppOptions& Application::Options() { return g_options; }
+void Application::SetStepSource(std::function<float(float)> source) { g_stepSource = std::move(source); }
+float Application::FrameStep(float measured) { return g_stepSource ? g_stepSource(measured) : measured; }
 
 int Application::Run(int argc, char** argv, const GameHooks& hooks) {
     const auto processStart = std::chrono::steady_clock::now();
@@ -206,7 +209,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
                 dt = std::chrono::duration<float>(now - last).count();
                 last = now;
             }
-            engine.Step(dt);
+            engine.Step(FrameStep(dt));
             ++frames;
             // The first frame shown whole (a window holds frames whose art is still coming).
             if (window && !firstShown && (o.offscreen || window->framesShown() > 0)) {

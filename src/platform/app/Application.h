@@ -31,6 +31,15 @@ public:
     static bool HasFatal();
     static const std::string& FatalMessage();
     static const AppOptions& Options();
+
+    // The frame loop's time source. Each frame the loop measures its step (the real time since the
+    // last frame in a window; a fixed 1/60 s headless, offscreen or with --fixed-step) and steps
+    // the engine by FrameStep(measured): the measured step unless a source is set, which may
+    // record it, round it or replace it (a recording in progress, a replay). Tests that step the
+    // engine themselves pass their steps through FrameStep to take the same path. An empty
+    // function removes the source.
+    static void SetStepSource(std::function<float(float measured)> source);
+    static float FrameStep(float measured);
 };
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 Replay Sample() {
@@ -20,8 +23,17 @@ Replay Sample() {
     r.start.heroes = {{0, 5, 2, 1}, {4, 20, 3, 2}};
     ReplayStage a{3, {{32, ReplayRequest::Kind::Turn, Direction::Left}, {40, ReplayRequest::Kind::Skill, Direction::None},
                       {40, ReplayRequest::Kind::Turn, Direction::Up}},
-                  StageEnd{"win", 3600, 60, 41, 5}};
-    ReplayStage b{4, {{10, ReplayRequest::Kind::Turn, Direction::Right}}, StageEnd{"loss", 900, 7, 3, 1}};
+                  StageEnd{"win", 3600, 60, 41, 5}, {}, {}, {}};
+    // A stage a player recorded: its own seed and clocks, pause and resume, every frame's step.
+    ReplayStage b{4,
+                  {{10, ReplayRequest::Kind::Turn, Direction::Right},
+                   {12, ReplayRequest::Kind::Pause, Direction::None},
+                   {90, ReplayRequest::Kind::Resume, Direction::None}},
+                  StageEnd{"quit", 900, 7, 3, 1},
+                  981,
+                  std::array<double, 2>{35.216666666666661, 1.0 / 3.0},
+                  {16667, 16667, 16667, 6944, 333333, 16667, 0, 16702, 16702}};
+    for (int i = 0; i < 40; ++i) b.steps.push_back(8000 + i % 3);  // more than one line of them
     r.stages = {a, b};
     return r;
 }
@@ -38,6 +50,9 @@ TEST(Replay, TextReadsBackToTheSameRun) {
         EXPECT_EQ(back->stages[i].stage, r.stages[i].stage);
         EXPECT_EQ(back->stages[i].requests, r.stages[i].requests);
         EXPECT_EQ(back->stages[i].end, r.stages[i].end);
+        EXPECT_EQ(back->stages[i].seed, r.stages[i].seed);
+        EXPECT_EQ(back->stages[i].clock, r.stages[i].clock);  // exactly: the replay sets the clocks so
+        EXPECT_EQ(back->stages[i].steps, r.stages[i].steps);
     }
 }
 
@@ -62,11 +77,28 @@ TEST(Replay, MalformedRecordingsAreRefusedWithTheirLine) {
         {head + "chain 1 99\n", "line 3: chain: 99"},
         {head + "support 1 1\n", "line 3: support wants 7"},
         {head + "seed -4\n", "line 3: seed wants"},
+        {head + "stage 0 seed\n", "line 3: stage: after the index only"},
+        {head + "stage 0 clock 1.5\n", "line 3: stage: after the index only"},
+        {head + "stage 0 clock -1 2\n", "line 3: stage: after the index only"},
+        {head + "steps 16667\n", "line 3: steps before any stage"},
+        {head + "stage 0\nsteps 16667*0\n", "line 4: steps: '16667*0'"},
+        {head + "stage 0\nsteps 16x\n", "line 4: steps: '16x'"},
+        {head + "stage 0\nsteps 20000000\n", "line 4: steps: '20000000'"},
+        {head + "stage 0\n5 rest\n", "line 4: a request is"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Replay::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error << "\nwanted: " << c.expected;
+    }
+}
+
+// The step the game takes is the one the text gives back: quantised, written, read, the same float.
+TEST(Replay, AQuantisedStepReadsBackAsTheIdenticalFloat) {
+    for (float measured : {1.f / 60.f, 1.f / 144.f, 0.0071234f, 0.25f, 1.f / 3.f, 0.f, 12.f}) {
+        const float used = Replay::Quantise(measured);
+        EXPECT_EQ(Replay::StepSeconds(Replay::StepMicros(used)), used) << measured;
+        EXPECT_NEAR(used, std::min(measured, 10.f), 1e-6f) << measured;
     }
 }
 
