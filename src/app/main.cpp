@@ -11,6 +11,7 @@
 #include "core/TestGame.h"
 #include "desktop/DesktopControls.h"
 #include "gameplay/autoplay/AutoplayDirector.h"
+#include "gameplay/autoplay/AutoplayFolder.h"
 #include "gameplay/autoplay/AutoplayOptions.h"
 #include "gameplay/autoplay/Simulator.h"
 #include "gameplay/autoplay/StageRecorder.h"
@@ -37,6 +38,8 @@ namespace {
 
 // The game's own options (autoplay, replays, the simulator), taken out of the command line.
 AutoplayOptions g_autoplay;
+// Where a bot or replay without --data-dir plays, said in the log once it is open.
+std::string g_autoplayFolderNote;
 
 // The texts, in the language the start-up scene would pick (--lang stands in for the device's).
 // Reads only the assets.
@@ -76,6 +79,7 @@ std::string StartGame(const platform::AppOptions& options) {
         AllMissionManager::Instance();
     }
     if (g_autoplay.plays()) {
+        if (!g_autoplayFolderNote.empty()) platform::Log::Info("autoplay {}", g_autoplayFolderNote);
         std::string error;
         if (!AutoplayDirector::Begin(g_autoplay, options.seed, error)) platform::Application::ReportFatal(error);
     } else {
@@ -112,6 +116,16 @@ int main(int argc, char** argv) {
         // in a window too, and always has a seed (a replay brings its own).
         if (std::find(args.begin(), args.end(), "--scene") == args.end()) args.insert(args.end(), {"--scene", "GamePlay"});
         if (!g_autoplay.record.empty() || !g_autoplay.replay.empty()) args.push_back("--fixed-step");
+        // Never on the player's own progress unless asked for with --data-dir (see AutoplayFolder).
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+            auto folder = AutoplayFolder::Prepare(platform::Paths::DataDir(), g_autoplay.replay.empty(),
+                                                  g_autoplayFolderNote, error);
+            if (!folder) {
+                std::fprintf(stderr, "herochain: %s\n", error.c_str());
+                return 2;
+            }
+            args.insert(args.end(), {"--data-dir", folder->string()});
+        }
         uint64_t seed = g_autoplay.seed;
         if (!g_autoplay.replay.empty()) {
             auto replay = Replay::Load(g_autoplay.replay, error);

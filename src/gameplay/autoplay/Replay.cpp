@@ -113,6 +113,9 @@ void ReplayStart::Apply() const {
     GameManager::listHeroBattle = chain;
     std::copy(support.begin(), support.end(), GameManager::levelItemSupport.begin());
     std::copy(boosts.begin(), boosts.end(), GameManager::idBuffGamePlay.begin());
+    // Exactly the recorded heroes are unlocked: one more in the folder's store would join the
+    // hero food's draw and take the stage another way.
+    GameManager::unlockHero.fill(0);
     for (const Hero& h : heroes) {
         if (h.id < 0 || h.id >= GameManager::kHeroKinds) continue;
         GameManager::unlockHero[static_cast<size_t>(h.id)] = 1;

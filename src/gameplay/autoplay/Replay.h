@@ -68,8 +68,8 @@ struct ReplayStart {
     };
     std::vector<Hero> heroes;
 
-    // From / into the game's state (GameManager, DataController::ListHeroInfo). Apply also
-    // unlocks every hero that has a record with level above 0 among `heroes`.
+    // From / into the game's state (GameManager, DataController::ListHeroInfo). Apply unlocks
+    // exactly the heroes among `heroes` and locks every other one.
     static ReplayStart Capture();
     void Apply() const;
     bool operator==(const ReplayStart&) const = default;

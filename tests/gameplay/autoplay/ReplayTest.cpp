@@ -1,6 +1,7 @@
 // Recordings: written and read back to the same run, and every malformed line refused with its
 // line number, so a bug report that was edited by hand says where it went wrong.
 #include "gameplay/autoplay/Replay.h"
+#include "core/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -115,3 +116,14 @@ TEST(Replay, CommentsAndBlankLinesAreSkipped) {
 }
 
 }  // namespace
+
+// A recording replayed on a store with more heroes unlocked than it lists gets exactly its own:
+// another unlocked hero would change what hero food can bring.
+TEST(ReplayStart, ApplyUnlocksExactlyTheRecordedHeroes) {
+    GameManager::unlockHero.fill(1);
+    Replay r = Sample();
+    r.start.Apply();
+    for (int id = 0; id < GameManager::kHeroKinds; ++id)
+        EXPECT_EQ(GameManager::unlockHero[static_cast<size_t>(id)], id == 0 || id == 4 ? 1 : 0) << "hero " << id;
+    EXPECT_EQ(ReplayStart::Capture().heroes, r.start.heroes);
+}
