@@ -12,6 +12,9 @@
 // Nine-slice (ArtDraw::sliceBorder > 0): the art is scaled uniformly to fit the destination's
 // shorter side, its outer `sliceBorder` pixels are drawn unscaled and the middle bands are
 // stretched. Rotation, flip and fill amounts do not apply to sliced art (panels are upright).
+//
+// Sources: SdlGraphics.cpp (the surface, frames, uploads, rectangles and clips), SdlGraphicsArt.cpp
+// (art textures, preparing and drawing art), SdlGraphicsText.cpp (text blocks).
 #include "platform/render/Graphics.h"
 #include "platform/render/TextureCache.h"
 
