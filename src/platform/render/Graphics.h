@@ -66,6 +66,12 @@ public:
     // draw's size (skin, layer, slicing) will need, without drawing it: a scene about to appear
     // gets its pictures ready while the loading screen shows. Nothing where nothing is drawn.
     virtual void Prepare(const std::string& /*path*/, const ArtDraw& /*draw*/) {}
+    // The same for art whose drawn size changes from frame to frame (a pop, a breath, a step):
+    // the texture drawing takes at this size while the size keeps changing.
+    virtual void PrepareChanging(const std::string& /*path*/, const ArtDraw& /*draw*/) {}
+    // How much of the art textures' memory cap is in use, 0 … 1 (0 where nothing is kept).
+    // Preparing ahead stops short of the cap, so that it never pushes out what is drawn now.
+    virtual float ArtMemoryUse() const { return 0.f; }
     // The next frame drawn is not whole yet (a scene whose objects appear only in the frame after):
     // a window keeps showing the frame before it, as for a frame whose art is still coming.
     virtual void HoldNextFrame() {}

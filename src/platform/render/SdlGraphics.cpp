@@ -34,11 +34,13 @@ SdlGraphics::~SdlGraphics() { ReleaseTextures(); }
 void SdlGraphics::ReleaseTextures() {
     artTextures_.Clear();
     textTextures_.Clear();
+    madeSizes_.clear();
 }
 
 void SdlGraphics::SetArtCache(ArtCache& art) {
     art_ = &art;
     artTextures_.Clear();
+    madeSizes_.clear();
 }
 
 void SdlGraphics::BeginFrame() {

@@ -9,6 +9,11 @@
 // pixel size for kSettleFrames frames in a row also gets a texture of exactly that size (a tween
 // keeps using the bucket texture until it stops).
 //
+// Art drawn at a size it has no texture for takes, until that size has held for kSettleFrames
+// frames, the smallest texture of it already made that is larger by at most kReuseRatio: a pop
+// or a breath that passes through a dozen sizes in a few frames costs no rasterising, and a size
+// that stays gets its own texture.
+//
 // Nine-slice (ArtDraw::sliceBorder > 0): the art is scaled uniformly to fit the destination's
 // shorter side, its outer `sliceBorder` pixels are drawn unscaled and the middle bands are
 // stretched. Rotation, flip and fill amounts do not apply to sliced art (panels are upright).
@@ -20,6 +25,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -49,7 +55,11 @@ public:
     void PopClip() override;
     Vector2 ArtSize(const std::string& path) override;
     void Prepare(const std::string& path, const ArtDraw& draw) override;
+    void PrepareChanging(const std::string& path, const ArtDraw& draw) override;
     void HoldNextFrame() override { holdNext_ = true; }
+    float ArtMemoryUse() const override {
+        return static_cast<float>(artTextures_.bytes()) / static_cast<float>(artTextures_.cap());
+    }
 
     // The size of what is drawn on (the window's pixels or the target surface); the window sets it.
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
@@ -78,24 +88,41 @@ public:
     size_t textTextureBytes() const { return textTextures_.bytes(); }
 
     static constexpr size_t kArtCacheBytes = 96u << 20;
-    static constexpr int kSettleFrames = 3;
+    static constexpr int kSettleFrames = 8;
     static constexpr size_t kTextCacheBytes = 16u << 20;
+    static constexpr float kReuseRatio = 2.f;
 
 private:
     // `opaque`, when given, tells whether every pixel is fully opaque.
     SDL_Texture* Upload(const RgbaImage& image, bool* opaque = nullptr);
     // `mirrored`: the picture flipped left to right in the texture itself (software renderer).
-    // `opaque` is set as TextureCache::Find sets it.
+    // `opaque` is set as TextureCache::Find sets it. With `used`, a larger texture of the art may
+    // stand in while the size drawn (`drawn`, in whole pixels) has not held for kSettleFrames
+    // frames; `used` is then set to the size of the texture returned.
     SDL_Texture* ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored,
-                            bool& opaque);
+                            bool& opaque, std::pair<int, int>* used = nullptr, std::pair<int, int> drawn = {});
+    // The smallest texture of the art whose BaseKey is in baseKey_ (ArtKey leaves it there) at
+    // least width × height and at most kReuseRatio times it; nullptr when there is none.
+    SDL_Texture* LargerTexture(int width, int height, bool& opaque, std::pair<int, int>& used);
+    // Counts a frame in which this key was asked for; true once it was asked for in kSettleFrames
+    // frames in a row (and then forgotten).
+    bool Settled(const std::string& key);
     // The exact-size texture when this size has settled (software renderer only), else nullptr.
     SDL_Texture* SettledTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored,
                                 bool& opaque);
+    // Prepare and PrepareChanging: `still` picks the texture of a size that holds (on the software
+    // renderer, exactly the drawn size), else the bucket size's.
+    void PrepareTexture(const std::string& path, const ArtDraw& draw, bool still);
+    // DrawArt's choice: the software renderer flips by a mirrored copy of the texture where it can.
+    bool MirroredCopy(const ArtDraw& draw) const {
+        return software_ && draw.flipX && draw.rotation == 0.f && draw.fillMethod != FillMethod::Radial360;
+    }
     void DrawNineSlice(SDL_Texture* texture, int texW, int texH, float fitW, float fitH, const ArtDraw& draw);
     void DrawRadial(SDL_Texture* texture, const ArtDraw& draw);
     // The texture cache's key for this art at this size, built in a buffer that is reused (a draw
-    // in steady state allocates nothing).
+    // in steady state allocates nothing); BaseKey is the same without the size.
     const std::string& ArtKey(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored);
+    const std::string& BaseKey(const std::string& path, const ArtDraw& draw, bool mirrored);
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
 
     SDL_Renderer* renderer_;
@@ -117,7 +144,9 @@ private:
         int frames;  // consecutive frames this exact size was drawn
     };
     std::unordered_map<std::string, Sighting> sightings_;
-    std::string artKey_, textKey_;
+    // The sizes rasterised of each art (by BaseKey); some may have been evicted since.
+    std::unordered_map<std::string, std::vector<std::pair<int, int>>> madeSizes_;
+    std::string artKey_, baseKey_, textKey_;
     static constexpr double kRasterBudgetMs = 12.0;
     double rasterMsThisFrame_ = 0.0;
     int artDeferred_ = 0;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 // Art: the texture of a picture at a size (rasterised within the frame's budget, or ahead of
 // drawing by Prepare), then drawn plain, nine-sliced or filled.
@@ -34,19 +35,72 @@ Vector2 Rotate(Vector2 p, Vector2 pivot, float degrees) {
 
 // ---- art ------------------------------------------------------------------------------------------
 
+const std::string& SdlGraphics::BaseKey(const std::string& path, const ArtDraw& draw, bool mirrored) {
+    baseKey_.clear();
+    fmt::format_to(std::back_inserter(baseKey_), "{}|{}|{}|{}{}|", path, draw.skin, draw.layer, draw.grey ? 1 : 0,
+                   mirrored ? "|m" : "");
+    return baseKey_;
+}
+
 const std::string& SdlGraphics::ArtKey(const std::string& path, const ArtDraw& draw, int width, int height,
                                        bool mirrored) {
-    artKey_.clear();
-    fmt::format_to(std::back_inserter(artKey_), "{}|{}|{}|{}|{}x{}{}", path, draw.skin, draw.layer, draw.grey ? 1 : 0,
-                   width, height, mirrored ? "|m" : "");
+    artKey_ = BaseKey(path, draw, mirrored);
+    fmt::format_to(std::back_inserter(artKey_), "{}x{}", width, height);
     return artKey_;
 }
 
+bool SdlGraphics::Settled(const std::string& key) {
+    Sighting& seen = sightings_.try_emplace(key, Sighting{frame_, 0}).first->second;
+    if (seen.lastFrame + 1 == frame_) ++seen.frames;
+    else if (seen.lastFrame != frame_) seen.frames = 0;
+    seen.lastFrame = frame_;
+    if (seen.frames + 1 < kSettleFrames) return false;
+    sightings_.erase(key);
+    return true;
+}
+
+SDL_Texture* SdlGraphics::LargerTexture(int width, int height, bool& opaque, std::pair<int, int>& used) {
+    auto it = madeSizes_.find(baseKey_);
+    if (it == madeSizes_.end()) return nullptr;
+    std::vector<std::pair<int, int>>& sizes = it->second;
+    const float most = kReuseRatio;
+    for (;;) {
+        size_t best = sizes.size();
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            auto [w, h] = sizes[i];
+            if (w < width || h < height || w > width * most || h > height * most) continue;
+            if (best == sizes.size() || w * h < sizes[best].first * sizes[best].second) best = i;
+        }
+        if (best == sizes.size()) return nullptr;
+        artKey_ = baseKey_;
+        fmt::format_to(std::back_inserter(artKey_), "{}x{}", sizes[best].first, sizes[best].second);
+        if (SDL_Texture* t = artTextures_.Find(artKey_, &opaque)) {
+            used = sizes[best];
+            return t;
+        }
+        sizes.erase(sizes.begin() + static_cast<long>(best));  // evicted since
+    }
+}
+
 SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& draw, int width, int height, bool mirrored,
-                                     bool& opaque) {
-    const std::string& key = ArtKey(path, draw, width, height, mirrored);
-    if (SDL_Texture* t = artTextures_.Find(key, &opaque)) return t;
+                                     bool& opaque, std::pair<int, int>* used, std::pair<int, int> drawn) {
+    if (used) *used = {width, height};
+    const std::string* key = &ArtKey(path, draw, width, height, mirrored);
+    if (SDL_Texture* t = artTextures_.Find(*key, &opaque)) return t;
     opaque = false;
+    if (used) {
+        std::pair<int, int> standIn;
+        SDL_Texture* t = LargerTexture(width, height, opaque, standIn);
+        // The exact size's sightings, as for the software renderer's settled textures: a size that
+        // changes never holds, while a bucket size may last a few frames of a slow change.
+        bool held = t && Settled(ArtKey(path, draw, drawn.first, drawn.second, mirrored));
+        key = &ArtKey(path, draw, width, height, mirrored);
+        if (t && !held) {
+            *used = standIn;
+            return t;
+        }
+        opaque = false;
+    }
     // New art is rasterised within a time budget per frame; what does not fit waits for the next
     // frame (drawn as nothing until then), so a screen full of new art never stalls one frame.
     if (rasterMsThisFrame_ >= kRasterBudgetMs) {
@@ -58,7 +112,8 @@ SDL_Texture* SdlGraphics::ArtTexture(const std::string& path, const ArtDraw& dra
     if (mirrored) image.MirrorX();
     ++stats_.artUploads;
     SDL_Texture* uploaded = Upload(image, &opaque);
-    SDL_Texture* texture = artTextures_.Insert(key, uploaded, image.byteSize(), opaque);
+    SDL_Texture* texture = artTextures_.Insert(*key, uploaded, image.byteSize(), opaque);
+    if (texture) madeSizes_[BaseKey(path, draw, mirrored)].emplace_back(width, height);
     rasterMsThisFrame_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return texture;
 }
@@ -68,16 +123,15 @@ SDL_Texture* SdlGraphics::SettledTexture(const std::string& path, const ArtDraw&
     if (!software_) return nullptr;
     const std::string& key = ArtKey(path, draw, width, height, mirrored);
     if (SDL_Texture* t = artTextures_.Find(key, &opaque)) return t;
-    Sighting& seen = sightings_.try_emplace(key, Sighting{frame_, 0}).first->second;
-    if (seen.lastFrame + 1 == frame_) ++seen.frames;
-    else if (seen.lastFrame != frame_) seen.frames = 0;
-    seen.lastFrame = frame_;
-    if (seen.frames + 1 < kSettleFrames) return nullptr;
-    sightings_.erase(key);
+    if (!Settled(key)) return nullptr;
     return ArtTexture(path, draw, width, height, mirrored, opaque);
 }
 
-void SdlGraphics::Prepare(const std::string& path, const ArtDraw& draw) {
+void SdlGraphics::Prepare(const std::string& path, const ArtDraw& draw) { PrepareTexture(path, draw, true); }
+
+void SdlGraphics::PrepareChanging(const std::string& path, const ArtDraw& draw) { PrepareTexture(path, draw, false); }
+
+void SdlGraphics::PrepareTexture(const std::string& path, const ArtDraw& draw, bool still) {
     float w = std::abs(draw.dest.w), h = std::abs(draw.dest.h);
     if (w < 0.5f || h < 0.5f || path.empty()) return;
     double spent = rasterMsThisFrame_;
@@ -90,11 +144,13 @@ void SdlGraphics::Prepare(const std::string& path, const ArtDraw& draw) {
             ArtTexture(path, draw, ArtCache::BucketSize(size.x * k), ArtCache::BucketSize(size.y * k), false, opaque);
         }
     } else {
-        // The texture DrawArt picks first: the bucket size, or on the software renderer the exact one.
+        // The texture DrawArt picks first: the bucket size, or on the software renderer the exact
+        // one once a size holds, mirrored where DrawArt draws a mirrored copy.
         int tw = ArtCache::BucketSize(w), th = ArtCache::BucketSize(h);
         int ew = static_cast<int>(std::lround(w)), eh = static_cast<int>(std::lround(h));
-        bool exact = software_ && (ew != tw || eh != th) && ew <= ArtCache::kMaxPixels && eh <= ArtCache::kMaxPixels;
-        ArtTexture(path, draw, exact ? ew : tw, exact ? eh : th, false, opaque);
+        bool exact = still && software_ && (ew != tw || eh != th) && ew <= ArtCache::kMaxPixels &&
+                     eh <= ArtCache::kMaxPixels;
+        ArtTexture(path, draw, exact ? ew : tw, exact ? eh : th, MirroredCopy(draw), opaque);
     }
     rasterMsThisFrame_ = spent;
 }
@@ -123,7 +179,7 @@ void SdlGraphics::DrawArt(const std::string& path, const ArtDraw& draw) {
     int tw = ArtCache::BucketSize(w), th = ArtCache::BucketSize(h);
     int ew = static_cast<int>(std::lround(w)), eh = static_cast<int>(std::lround(h));
     // The software renderer flips by copying the texture on every draw; a mirrored copy is cheaper.
-    bool mirrored = software_ && draw.flipX && draw.rotation == 0.f && draw.fillMethod != FillMethod::Radial360;
+    bool mirrored = MirroredCopy(draw);
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     if (ew > 0 && eh > 0 && (ew != tw || eh != th) && ew <= ArtCache::kMaxPixels && eh <= ArtCache::kMaxPixels)
@@ -132,7 +188,9 @@ void SdlGraphics::DrawArt(const std::string& path, const ArtDraw& draw) {
         tw = ew;
         th = eh;
     } else {
-        texture = ArtTexture(path, draw, tw, th, mirrored, opaque);
+        std::pair<int, int> used{tw, th};
+        texture = ArtTexture(path, draw, tw, th, mirrored, opaque, &used, {ew, eh});
+        std::tie(tw, th) = used;
     }
     if (!texture) return;
     if (draw.fillMethod == FillMethod::Radial360 && draw.fillAmount < 1.f) {

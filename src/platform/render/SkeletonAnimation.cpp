@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -128,11 +129,16 @@ void SkeletonAnimation::Advance(float seconds) {
 }
 
 SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
-    Pose pose;
-    if (animation_.empty()) return pose;
+    if (animation_.empty()) return {};
     float duration = Duration(animation_);
-    float u = duration > 0.f ? Mathf::Clamp01(time_ / duration) : 0.f;
-    if (IsWalk(animation_)) {
+    return PoseAt(animation_, view_, duration > 0.f ? Mathf::Clamp01(time_ / duration) : 0.f);
+}
+
+// `u`: how far through one play of the animation, 0 … 1.
+SkeletonAnimation::Pose SkeletonAnimation::PoseAt(const std::string& animation, View view, float u) {
+    Pose pose;
+    if (animation.empty()) return pose;
+    if (IsWalk(animation)) {
         float phase = 2.f * Mathf::PI * u;
         float s = std::sin(phase);
         pose.leftLift = std::max(0.f, s) * kFootLift;
@@ -142,12 +148,12 @@ SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
         float stretch = (std::abs(s) - 0.5f) * 2.f * kWalkSquash;
         pose.scaleY = 1.f + stretch;
         pose.scaleX = 1.f - stretch * 0.6f;
-        if (view_ == View::Side) {
+        if (view == View::Side) {
             float c = std::cos(phase);
             pose.leftShift = -c * kFootStride;
             pose.rightShift = c * kFootStride;
         }
-    } else if (animation_ == "idle") {
+    } else if (animation == "idle") {
         float s = std::sin(2.f * Mathf::PI * u);
         pose.scaleY = 1.f + s * kBreath;
         pose.scaleX = 1.f - s * kBreath * 0.5f;
@@ -199,12 +205,24 @@ void SkeletonAnimation::DrawInRect(Graphics& graphics, RectF rect) {
     DrawPicture(graphics, {rect.x + rect.w * 0.5f, rect.y + rect.h - h * 0.5f}, w, h, 0.f);
 }
 
+SkeletonAnimation::Layout SkeletonAnimation::LayOut(const Pose& pose, Vector2 center, float w, float h, bool flipX) {
+    Layout out;
+    float soleY = center.y - h * 0.5f + h * kSoleLine;
+    float side = flipX ? -1.f : 1.f;
+    float sw = w * 0.55f, sh = sw * (48.f / 128.f);
+    out.shadow = {center.x - sw * 0.5f, soleY - sh * 0.5f, sw, sh};
+    RectF box{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    out.leftFoot = {box.x + pose.leftShift * w * side, box.y - pose.leftLift * h, w, h};
+    out.rightFoot = {box.x + pose.rightShift * w * side, box.y - pose.rightLift * h, w, h};
+    float bw = w * pose.scaleX, bh = h * pose.scaleY;
+    out.body = {center.x - bw * 0.5f, soleY - bh * kSoleLine - pose.bodyLift * h, bw, bh};
+    return out;
+}
+
 // One picture of w × h screen pixels centred on `center`: shadow, both feet, then the body, each
 // layer drawn into the same rectangle (moved by the pose) so that they line up as in the art.
 void SkeletonAnimation::DrawPicture(Graphics& graphics, Vector2 center, float w, float h, float rotation) {
-    Pose pose = CurrentPose();
-    float soleY = center.y - h * 0.5f + h * kSoleLine;
-    float side = flipX ? -1.f : 1.f;
+    Layout at = LayOut(CurrentPose(), center, w, h, flipX);
     auto drawLayer = [&](const std::string& path, const std::string& layer, RectF dest) {
         ArtDraw d;
         d.dest = dest;
@@ -219,21 +237,78 @@ void SkeletonAnimation::DrawPicture(Graphics& graphics, Vector2 center, float w,
     };
 
     if (shadow && !singlePicture_) {
-        float sw = w * 0.55f, sh = sw * (48.f / 128.f);
         ArtDraw d;
-        d.dest = {center.x - sw * 0.5f, soleY - sh * 0.5f, sw, sh};
+        d.dest = at.shadow;
         d.tint = {1.f, 1.f, 1.f, color.a};
         graphics.DrawArt(kShadowArt, d);
     }
     const std::string& art = ViewArt();
-    RectF box{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
     if (layered_) {
-        drawLayer(art, "foot-left", {box.x + pose.leftShift * w * side, box.y - pose.leftLift * h, w, h});
-        drawLayer(art, "foot-right", {box.x + pose.rightShift * w * side, box.y - pose.rightLift * h, w, h});
+        drawLayer(art, "foot-left", at.leftFoot);
+        drawLayer(art, "foot-right", at.rightFoot);
     }
-    float bw = w * pose.scaleX, bh = h * pose.scaleY;
-    RectF body{center.x - bw * 0.5f, soleY - bh * kSoleLine - pose.bodyLift * h, bw, bh};
-    drawLayer(art, layered_ ? "body" : "", body);
+    drawLayer(art, layered_ ? "body" : "", at.body);
+}
+
+void SkeletonAnimation::PrepareArt(Graphics& graphics, const std::string& data, const std::string& skin,
+                                   float pixelHeight) {
+    if (data.empty() || pixelHeight < 0.5f || graphics.headless()) return;
+    ArtCache& art = ArtCache::Shared();
+    const std::string front = data + "/front";
+    const bool single = !art.Exists(front) && art.Exists(data);
+    const bool layered = !single && art.HasLayer(front, "body");
+    // Enough steps through one play that its largest body is met.
+    constexpr int kSamples = 48;
+    struct View3 {
+        View view;
+        std::string path;
+        const char* walk;
+    };
+    const View3 views[] = {{View::Front, single ? data : front, "move_A"},
+                           {View::Side, single ? data : data + "/side", "move_B"},
+                           {View::Back, single ? data : data + "/back", "move_C"}};
+    const Vector2 center{pixelHeight, pixelHeight};  // anywhere: only the sizes matter
+    for (const View3& v : views) {
+        Vector2 size = graphics.ArtSize(v.path);
+        float w = pixelHeight * (size.x > 0.f && size.y > 0.f ? size.x / size.y : 1.f);
+        // The walk and the hop in every view, the breath in the front one.
+        std::vector<const char*> plays{v.walk, "hop"};
+        if (v.view == View::Front) plays.push_back("idle");
+        for (bool flip : {false, true}) {
+            if (flip && v.view != View::Side) continue;  // only the side view is turned round
+            ArtDraw d;
+            d.skin = skin;
+            d.flipX = flip;
+            d.layer = layered ? "body" : "";
+            // Where a play starts (a stage's "Ready", a pause) and where it turns round (the top of
+            // a step, a breath or a hop) the size holds for a few frames and gets a texture of its
+            // own; while it moves, one texture as large as the largest body stands in for all.
+            Vector2 largest{};
+            for (const char* play : plays)
+                for (int i = 0; i < kSamples; ++i) {
+                    RectF body = LayOut(PoseAt(play, v.view, static_cast<float>(i) / kSamples), center, w,
+                                        pixelHeight, flip).body;
+                    if (i % (kSamples / 4) == 0) {
+                        d.dest = body;
+                        graphics.Prepare(v.path, d);
+                    }
+                    largest = {std::max(largest.x, body.w), std::max(largest.y, body.h)};
+                }
+            d.dest = {0.f, 0.f, largest.x, largest.y};
+            graphics.PrepareChanging(v.path, d);
+            if (!layered) continue;
+            for (const char* foot : {"foot-left", "foot-right"}) {
+                d.layer = foot;
+                d.dest = {0.f, 0.f, w, pixelHeight};  // the feet keep the picture's size in every pose
+                graphics.Prepare(v.path, d);
+            }
+        }
+        if (!single) {  // its width follows the view's
+            ArtDraw d;
+            d.dest = LayOut({}, center, w, pixelHeight, false).shadow;
+            graphics.Prepare(kShadowArt, d);
+        }
+    }
 }
 
 }  // namespace platform

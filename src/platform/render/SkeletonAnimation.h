@@ -94,7 +94,19 @@ public:
     };
     Pose CurrentPose() const;
 
+    // Rasterises ahead of drawing (Graphics::Prepare) what a character of this skeleton data and
+    // skin needs when drawn `pixelHeight` screen pixels tall (its `height` on screen): every view,
+    // the side view facing either way, at rest, walking, breathing and hopping, and its shadow. A
+    // scene about to show the character calls it while the loading screen shows.
+    static void PrepareArt(Graphics& graphics, const std::string& data, const std::string& skin, float pixelHeight);
+
 private:
+    // Where the parts of one picture of w × h screen pixels centred on `center` go in `pose`.
+    struct Layout {
+        RectF shadow, leftFoot, rightFoot, body;
+    };
+    static Layout LayOut(const Pose& pose, Vector2 center, float w, float h, bool flipX);
+    static Pose PoseAt(const std::string& animation, View view, float u);
     void DrawPicture(Graphics& graphics, Vector2 center, float width, float height, float rotation);
     void ResolveData();
 
