@@ -9,6 +9,8 @@ namespace {
 constexpr platform::Color kFull = platform::Color::Hex(0x3ddc4a);
 constexpr platform::Color kHalf = platform::Color::Hex(0xffd23a);
 constexpr platform::Color kEmpty = platform::Color::Hex(0xf0302a);
+constexpr const char* kTrackArt = "UI/HpBarBg";
+constexpr const char* kFillArt = "UI/HpBarFill";
 
 platform::Color Mix(platform::Color a, platform::Color b, float t) {
     using platform::Mathf::Lerp;
@@ -55,17 +57,22 @@ void BarHpController::HideBarHP() {
 
 bool BarHpController::shown() const { return barHP && barHP->activeSelf(); }
 
+void BarHpController::AddArt(const Shape& shape, platform::PreparedArt& art) {
+    art.Still(kTrackArt, {shape.width, shape.height});
+    art.Bar(kFillArt, {shape.width, shape.height});  // its width follows the health
+}
+
 BarHpController* BarHpController::Build(platform::GameObject& character, const Shape& shape) {
     constexpr float kFillInset = 2.f / 120.f;  // the fill's inset in the track art (2 of 120 units)
     using platform::GameObject;
     GameObject* holder = GameObject::Create("HpBar", &character.transform());
     holder->transform().SetLocalPosition({0.f, shape.heightAbove, 0.f});
     GameObject* bar = GameObject::Create("Bar", &holder->transform());
-    auto* track = bar->AddComponent<platform::SpriteRenderer>("UI/HpBarBg");
+    auto* track = bar->AddComponent<platform::SpriteRenderer>(kTrackArt);
     track->size = {shape.width, shape.height};
     track->sortingOrder = kSortingOrder;
     GameObject* fillObject = GameObject::Create("Fill", &bar->transform());
-    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>("UI/HpBarFill");
+    auto* fill = fillObject->AddComponent<platform::SpriteRenderer>(kFillArt);
     fill->size = {shape.width, shape.height};
     fill->sortingOrder = kSortingOrder + 1;
     auto* controller = holder->AddComponent<BarHpController>();

@@ -10,6 +10,7 @@
 // The 5 seconds are counted down in scaled time by the bar itself: in a fight every hit renews
 // them, and renewing a count costs nothing where cancelling and scheduling a named call would
 // allocate each time.
+#include "platform/render/PreparedArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +29,8 @@ public:
     // Builds a hidden bar under `character` (an object "HpBar" with its track and fill sprites)
     // and returns its controller: the one look heroes and enemies share.
     static BarHpController* Build(platform::GameObject& character, const Shape& shape);
+    // What Build's bar draws, for a scene's loading to prepare.
+    static void AddArt(const Shape& shape, platform::PreparedArt& art);
 
     float HpMax = 0.f;
     platform::Ref<platform::GameObject> barHP;        // configured: shown and hidden

@@ -8,9 +8,12 @@
 
 class FlashEffect : public platform::Component {
 public:
-    float lifetime = 0.3f;    // configured
-    float startScale = 0.6f;  // configured
-    float endScale = 1.f;     // configured
+    static constexpr float kStartScale = 0.6f;
+    static constexpr float kEndScale = 1.f;
+
+    float lifetime = 0.3f;            // configured
+    float startScale = kStartScale;   // configured
+    float endScale = kEndScale;       // configured
 
     void Start() override;
     void Update() override;

@@ -7,7 +7,9 @@
 
 class PulseEffect : public platform::Component {
 public:
-    float amount = 0.07f;  // configured: extra scale at the top of a swing
+    static constexpr float kAmount = 0.07f;
+
+    float amount = kAmount;  // configured: extra scale at the top of a swing
     float period = 0.9f;   // configured: seconds for one swing out and back
     float alpha = 0.8f;    // configured: alpha at rest
 

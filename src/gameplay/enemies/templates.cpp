@@ -31,10 +31,12 @@
 #include "gameplay/enemies/SlimeWitch.h"
 #include "gameplay/enemies/SpiderSlow.h"
 #include "gameplay/enemies/WitchHealing.h"
+#include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/PreparedArt.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -58,6 +60,7 @@ constexpr float kEnemyHeight = 1.45f;
 constexpr float kBarHeightAbove = 0.8f;
 constexpr float kBarWidth = 0.85f;
 constexpr float kBarHeight = 0.11f;
+constexpr BarHpController::Shape kBar{.heightAbove = kBarHeightAbove, .width = kBarWidth, .height = kBarHeight};
 
 // Projectile, strike, heal and burst templates.
 constexpr const char* kSeed = "EnemiesBullet/Seed";
@@ -114,8 +117,7 @@ EnemiesController* BuildEnemy(GameObject& root, const std::string& art, EnemiesC
     // Drawn at the fade-in's first alpha from the start: the fade begins only in the enemy's first
     // frame, and the frame it is created in must not show it solid for an instant.
     skeleton->color.a = look->numberBlur;
-    BarHpController* bar =
-        BarHpController::Build(root, {.heightAbove = kBarHeightAbove, .width = kBarWidth, .height = kBarHeight});
+    BarHpController* bar = BarHpController::Build(root, kBar);
 
     auto* part = root.AddComponent<MovePart>();
     part->teamID = MovePart::kTeamEnemy;
@@ -149,10 +151,12 @@ void BuildKind(GameObject& root, int id, bool isHead) {
     if (auto* movement = root.GetComponent<MovementEnemies>()) movement->isIdle = kind.isIdle;
 }
 
+constexpr const char* kTutorialArt = "Tutorial";
+
 // The tutorial's training dummy: it stands, turns, never attacks and gets no stats (health 0, so
 // the first hit that reaches it ends it).
 void BuildTutorial(GameObject& root) {
-    EnemiesController* enemy = BuildEnemy(root, "Tutorial", Add<EnemiesController>, true);
+    EnemiesController* enemy = BuildEnemy(root, kTutorialArt, Add<EnemiesController>, true);
     enemy->speed = 0.f;
     root.GetComponent<MovementEnemies>()->isIdle = true;
 }
@@ -204,13 +208,71 @@ platform::SpriteRenderer* EffectSprite(GameObject& root, const char* art, Vector
     return sprite;
 }
 
+// What an enemy draws and creates, for the stage's loading to prepare (see PreparedArt).
+void DeclareEnemy(const std::string& path, const std::string& art, const char* effAttack) {
+    platform::PreparedArt pictures;
+    pictures.Character("SkeletonEnemy/" + art, "", kEnemyHeight);
+    BarHpController::AddArt(kBar, pictures);
+    std::vector<platform::PreparedArt::Spawn> creates{{EnemiesController::kEffectFreeze}};
+    if (*effAttack) creates.push_back({effAttack});
+    platform::PreparedArt::Declare(path, std::move(pictures), std::move(creates));
+}
+
 bool RegisterEnemies() {
     for (int id = 0; id < static_cast<int>(std::size(kKinds)); ++id) {
         platform::Resources::Register(EnemyTemplates::HeadPath(id), [id](GameObject& root) { BuildKind(root, id, true); });
         platform::Resources::Register(EnemyTemplates::TailPath(id), [id](GameObject& root) { BuildKind(root, id, false); });
+        DeclareEnemy(EnemyTemplates::HeadPath(id), kKinds[id].name, kKinds[id].effAttack);
+        DeclareEnemy(EnemyTemplates::TailPath(id), kKinds[id].name, kKinds[id].effAttack);
     }
     platform::Resources::Register(EnemyTemplates::kTutorial, BuildTutorial);
+    DeclareEnemy(EnemyTemplates::kTutorial, kTutorialArt, "");
     return true;
+}
+
+// The effects' pictures, sizes and pops (a FlashEffect grows from `from` to full size).
+constexpr const char* kWarriorSlashArt = "EffectGamePlay/Effect_Slash";
+constexpr Vector2 kWarriorSlash{1.9f, 1.9f};
+constexpr const char* kLanceArt = "Bullet/Lance";
+constexpr Vector2 kLance{1.8f, 0.9f};
+constexpr const char* kSparkArt = "EffectGamePlay/Effect_Spark";
+constexpr Vector2 kSpark{0.5f, 0.5f};
+constexpr float kLancerFrom = 0.8f;
+constexpr const char* kHealArt = "EffectGamePlay/Effect_Heal";
+constexpr Vector2 kHeal{1.6f, 1.6f};
+constexpr const char* kWitchFireArt = "EffectGamePlay/Effect_WitchFire";
+constexpr Vector2 kWitchFireSize{2.2f, 2.2f};
+constexpr float kWitchFireFrom = 0.4f;
+constexpr Vector2 kFreeze{1.7f, 1.7f};
+constexpr Vector2 kWeb{1.5f, 1.5f};
+constexpr float kWebFrom = 0.9f;
+
+// What each effect draws and creates, for the stage's loading to prepare (see PreparedArt).
+void DeclareEffectArt() {
+    using platform::PreparedArt;
+    for (const Shot& shot : kShots) {
+        PreparedArt art;
+        art.Still(shot.art, shot.size);
+        std::vector<PreparedArt::Spawn> creates;
+        if (*shot.eff) creates.push_back({shot.eff});
+        // A web that reaches a hero leaves the web on it.
+        if (shot.isSlow) creates.push_back({SwipeHeroes::kEffectSpiderSlow});
+        PreparedArt::Declare(shot.path, std::move(art), std::move(creates));
+    }
+    PreparedArt slash, lancer, heal, fire, freeze, web;
+    slash.Pop(kWarriorSlashArt, kWarriorSlash, FlashEffect::kStartScale, FlashEffect::kEndScale);
+    lancer.Pop(kLanceArt, kLance, kLancerFrom, FlashEffect::kEndScale);
+    lancer.Pop(kSparkArt, kSpark, kLancerFrom, FlashEffect::kEndScale);
+    heal.Still(kHealArt, kHeal);
+    fire.Pop(kWitchFireArt, kWitchFireSize, kWitchFireFrom, FlashEffect::kEndScale);
+    freeze.Still(EnemiesController::kEffectFreeze, kFreeze);
+    web.Pop(SwipeHeroes::kEffectSpiderSlow, kWeb, kWebFrom, FlashEffect::kEndScale);
+    PreparedArt::Declare(kStrikeWarrior, std::move(slash));
+    PreparedArt::Declare(kStrikeLancer, std::move(lancer));
+    PreparedArt::Declare(kHealEnemy, std::move(heal));
+    PreparedArt::Declare(kWitchFire, std::move(fire));
+    PreparedArt::Declare(EnemiesController::kEffectFreeze, std::move(freeze));
+    PreparedArt::Declare(SwipeHeroes::kEffectSpiderSlow, std::move(web));
 }
 
 bool RegisterEffects() {
@@ -219,44 +281,45 @@ bool RegisterEffects() {
     // The warrior's slash (the art points up; the warrior turns it) and the lancer's thrust (the
     // spearhead points right, along the facing), both centred on the striker.
     platform::Resources::Register(kStrikeWarrior, [](GameObject& root) {
-        EffectSprite(root, "EffectGamePlay/Effect_Slash", {1.9f, 1.9f}, kSortStrike);
+        EffectSprite(root, kWarriorSlashArt, kWarriorSlash, kSortStrike);
         auto* flash = root.AddComponent<FlashEffect>();
         flash->lifetime = 0.28f;
     });
     platform::Resources::Register(kStrikeLancer, [](GameObject& root) {
         GameObject* head = GameObject::Create("Lance", &root.transform());
         head->transform().SetLocalPosition({1.1f, 0.f, 0.f});
-        EffectSprite(*head, "Bullet/Lance", {1.8f, 0.9f}, kSortStrike);
-        EffectSprite(root, "EffectGamePlay/Effect_Spark", {0.5f, 0.5f}, kSortStrike);
+        EffectSprite(*head, kLanceArt, kLance, kSortStrike);
+        EffectSprite(root, kSparkArt, kSpark, kSortStrike);
         auto* flash = root.AddComponent<FlashEffect>();
         flash->lifetime = 0.3f;
-        flash->startScale = 0.8f;
+        flash->startScale = kLancerFrom;
     });
     platform::Resources::Register(kHealEnemy, [](GameObject& root) {
-        EffectSprite(root, "EffectGamePlay/Effect_Heal", {1.6f, 1.6f}, kSortStrike);
+        EffectSprite(root, kHealArt, kHeal, kSortStrike);
         auto* rise = root.AddComponent<RiseFadeEffect>();
         rise->rise = 0.5f;
         rise->lifetime = 0.9f;
     });
     platform::Resources::Register(kWitchFire, [](GameObject& root) {
-        EffectSprite(root, "EffectGamePlay/Effect_WitchFire", {2.2f, 2.2f}, kSortStrike);
+        EffectSprite(root, kWitchFireArt, kWitchFireSize, kSortStrike);
         auto* burst = root.AddComponent<EnemyBurst>();
         burst->radius = 1.1f;
         auto* flash = root.AddComponent<FlashEffect>();
         flash->lifetime = 0.45f;
-        flash->startScale = 0.4f;
+        flash->startScale = kWitchFireFrom;
     });
     // The freeze look stays until the enemy ends it; the web on a slowed hero goes by itself.
     platform::Resources::Register(EnemiesController::kEffectFreeze, [](GameObject& root) {
-        auto* sprite = EffectSprite(root, "EffectGamePlay/Effect_Freeze", {1.7f, 1.7f}, kSortFreeze);
+        auto* sprite = EffectSprite(root, EnemiesController::kEffectFreeze, kFreeze, kSortFreeze);
         sprite->color.a = 0.9f;
     });
-    platform::Resources::Register("EffectGamePlay/Effect_SpiderSlow", [](GameObject& root) {
-        EffectSprite(root, "EffectGamePlay/Effect_SpiderSlow", {1.5f, 1.5f}, kSortFreeze);
+    platform::Resources::Register(SwipeHeroes::kEffectSpiderSlow, [](GameObject& root) {
+        EffectSprite(root, SwipeHeroes::kEffectSpiderSlow, kWeb, kSortFreeze);
         auto* flash = root.AddComponent<FlashEffect>();
         flash->lifetime = 2.f;
-        flash->startScale = 0.9f;
+        flash->startScale = kWebFrom;
     });
+    DeclareEffectArt();
     return true;
 }
 

@@ -18,8 +18,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* kEffectHp = "EffectGamePlay/Effect_Hp";
-constexpr const char* kEffectShield = "EffectGamePlay/Effect_Shield";
 constexpr platform::Vector3 kEffectHpOffset{0.f, 0.1f, 0.f};
 
 int EnemyMask() {

@@ -31,6 +31,9 @@ class SwipeHeroes;
 
 class HeroesController : public Fighter {
 public:
+    // The heal sparkles and the shield bubble a hero shows on itself.
+    static constexpr const char* kEffectHp = "EffectGamePlay/Effect_Hp";
+    static constexpr const char* kEffectShield = "EffectGamePlay/Effect_Shield";
     // Names of the scheduled buff ends.
     static constexpr const char* kEndBuffAtkSpeed = "EndBuffAtkSpeed";
     static constexpr const char* kEndArmor = "EndArmor";

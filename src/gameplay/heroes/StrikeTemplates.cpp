@@ -13,6 +13,7 @@
 #include "gameplay/heroes/StrikeTemplates.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/PreparedArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
@@ -103,13 +104,15 @@ constexpr Blast kBlasts[] = {
     {StrikeTemplates::kBlastHelena, "EffectGamePlay/Effect_Holy", 0.5f, false},
 };
 
+constexpr float kBlastFrom = 0.35f;  // a blast pops out from this much of its size
+
 // The picture is sized to the blast's diameter when it strikes, so it shows what it hits.
 void BuildBlast(GameObject& root, const Blast& blast) {
     Picture(root, blast.art, {1.f, 1.f}, kSortBlast);
     auto* hit = root.AddComponent<EffectHitTargetController>();
     hit->isShare = blast.isShare;
     hit->fitToRadius = true;
-    Flash(root, blast.lifetime, 0.35f, 1.f);
+    Flash(root, blast.lifetime, kBlastFrom, 1.f);
 }
 
 struct Strike {
@@ -143,16 +146,51 @@ void BuildStrike(GameObject& root, const Strike& strike) {
 
 // Poet's flurry: three thrusts fanned out ahead of him; the middle one lasts longest and takes the
 // other two with it.
+constexpr const char* kFlurryArt = "EffectGamePlay/Effect_Thrust";
+constexpr Vector2 kFlurryMiddle{2.6f, 1.3f};
+constexpr float kFlurryMiddleFrom = 0.6f;
+constexpr float kFlurryMiddleTo = 1.1f;
+constexpr Vector2 kFlurrySide{2.2f, 1.1f};
+constexpr float kFlurrySideFrom = 0.4f;
+
 void BuildFlurry(GameObject& root) {
-    Picture(root, "EffectGamePlay/Effect_Thrust", {2.6f, 1.3f}, kSortStrike);
+    Picture(root, kFlurryArt, kFlurryMiddle, kSortStrike);
     root.AddComponent<HitTargetController>();
-    Flash(root, 0.4f, 0.6f, 1.1f);
+    Flash(root, 0.4f, kFlurryMiddleFrom, kFlurryMiddleTo);
     for (float side : {0.4f, -0.4f}) {
         GameObject* thrust = GameObject::Create("Thrust", &root.transform());
         thrust->transform().SetLocalPosition({0.2f, side, 0.f});
-        Picture(*thrust, "EffectGamePlay/Effect_Thrust", {2.2f, 1.1f}, kSortStrike);
-        Flash(*thrust, 0.3f, 0.4f, 1.f);
+        Picture(*thrust, kFlurryArt, kFlurrySide, kSortStrike);
+        Flash(*thrust, 0.3f, kFlurrySideFrom, 1.f);
     }
+}
+
+// What each template draws, for the stage's loading to prepare (see PreparedArt). A blast's size
+// is the radius its hero gives it, so the hero kinds name their blasts with it.
+void DeclareArt() {
+    using platform::PreparedArt;
+    for (const Shot& shot : kShots) {
+        PreparedArt art;
+        art.Still(shot.art, shot.size);
+        std::vector<PreparedArt::Spawn> creates;
+        if (*shot.eff) creates.push_back({shot.eff});
+        PreparedArt::Declare(shot.path, std::move(art), std::move(creates));
+    }
+    for (const Blast& blast : kBlasts) {
+        PreparedArt art;
+        art.Pop(blast.art, {1.f, 1.f}, kBlastFrom, 1.f);
+        PreparedArt::Declare(blast.path, std::move(art), {}, true);
+    }
+    for (const Strike& strike : kStrikes) {
+        PreparedArt art;
+        art.Pop(strike.art, strike.size, strike.from, strike.to);
+        PreparedArt::Declare(strike.path, std::move(art));
+    }
+    PreparedArt flurry;
+    flurry.Pop(kFlurryArt, kFlurryMiddle, kFlurryMiddleFrom, kFlurryMiddleTo);
+    // The side thrusts grow inside the middle one, which scales them too.
+    flurry.Pop(kFlurryArt, kFlurrySide, kFlurrySideFrom * kFlurryMiddleFrom, kFlurryMiddleTo);
+    PreparedArt::Declare(StrikeTemplates::kSkillPoet, std::move(flurry));
 }
 
 bool Register() {
@@ -163,6 +201,7 @@ bool Register() {
     for (const Strike& strike : kStrikes)
         platform::Resources::Register(strike.path, [&strike](GameObject& root) { BuildStrike(root, strike); });
     platform::Resources::Register(StrikeTemplates::kSkillPoet, BuildFlurry);
+    DeclareArt();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "gameplay/heroes/HeroAhelaza.h"
 #include "gameplay/heroes/HeroHawk.h"
 #include "gameplay/heroes/HeroHelena.h"
+#include "gameplay/heroes/HeroTemplates.h"
 #include "gameplay/heroes/HeroKai.h"
 #include "gameplay/heroes/HeroLeoka.h"
 #include "gameplay/heroes/HeroPoet.h"
@@ -24,9 +25,11 @@
 #include "gameplay/heroes/HeroYoi.h"
 #include "gameplay/pickups/HeroesTrigger.h"
 #include "gameplay/heroes/StrikeTemplates.h"
+#include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/PreparedArt.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -50,6 +53,8 @@ constexpr float kHeroHeight = 1.6f;
 constexpr float kBarHeightAbove = 0.82f;  // the bar's centre above the hero's position
 constexpr float kBarWidth = 0.9f;
 constexpr float kBarHeight = 0.12f;
+constexpr const char* kBaseSkin = "set 0";  // the stage gives each hero its tier's skin
+constexpr float kShieldSize = kHeroHeight * 1.1f;
 
 struct Kind {
     const char* name;
@@ -92,6 +97,41 @@ void ConfigureSkill(HeroesController& hero) {
     if (auto* leoka = dynamic_cast<HeroLeoka*>(&hero)) leoka->BulletSkill = StrikeTemplates::kBlastLeoka;
 }
 
+// What each kind creates as it fights, for the stage's loading to prepare: its attack and skill
+// templates (those ConfigureSkill gives it), and its blasts with the diameters it gives them.
+using Spawn = platform::PreparedArt::Spawn;
+const std::vector<Spawn> kCreates[] = {
+    {{StrikeTemplates::kSlash}, {SwipeHeroes::kEffectAhelaza1}, {SwipeHeroes::kEffectAhelaza2}},
+    {{StrikeTemplates::kArrow}, {StrikeTemplates::kArrowSkill}},
+    {{StrikeTemplates::kOrb}, {StrikeTemplates::kBlastSemu, 2.f * HeroSemu::kBlastRadius}, {StrikeTemplates::kSkillSemu}},
+    {{StrikeTemplates::kBullet}, {SwipeHeroes::kEffectTrent}},
+    {{StrikeTemplates::kSlash}, {StrikeTemplates::kAxe}},
+    {{StrikeTemplates::kBomb},
+     {StrikeTemplates::kBlastBomb, 2.f * HeroTaz::kBlastRadius},
+     {StrikeTemplates::kBombBig},
+     {StrikeTemplates::kBlastBombBig, 2.f * HeroTaz::kBigBlastRadius},
+     {StrikeTemplates::kBlastTaz, 2.f * HeroTaz::kExplodeRadius}},
+    {{StrikeTemplates::kThrust}, {StrikeTemplates::kSkillPoet}},
+    {{StrikeTemplates::kOrbCyan}, {StrikeTemplates::kBlastYoi, 2.f * HeroYoi::kSkillRadius}},
+    {{StrikeTemplates::kSlashBig}, {StrikeTemplates::kBlastLeoka, 2.f * HeroLeoka::kSkillRadius}},
+    {{StrikeTemplates::kBlastHelena, 2.f * HeroHelena::kBlastRadius}},
+};
+static_assert(std::size(kCreates) == std::size(kKinds));
+
+constexpr BarHpController::Shape kBar{.heightAbove = kBarHeightAbove, .width = kBarWidth, .height = kBarHeight};
+
+void DeclareArt(const std::string& path, int id) {
+    platform::PreparedArt art;
+    art.Character(fmt::format("SkeletonHero/{}", id), kBaseSkin, kHeroHeight);
+    BarHpController::AddArt(kBar, art);
+    std::vector<Spawn> creates = kCreates[id];
+    // Every hero may heal, be shielded or be webbed by a spider.
+    for (const char* effect :
+         {HeroesController::kEffectHp, HeroesController::kEffectShield, SwipeHeroes::kEffectSpiderSlow})
+        creates.push_back({effect});
+    platform::PreparedArt::Declare(path, std::move(art), std::move(creates));
+}
+
 void BuildHero(GameObject& root, int id, bool isHead) {
     const Kind& kind = kKinds[id];
     root.tag = "Hero";
@@ -100,12 +140,12 @@ void BuildHero(GameObject& root, int id, bool isHead) {
     GameObject* graphic = GameObject::Create("Graphic", &root.transform());
     auto* skeleton = graphic->AddComponent<platform::SkeletonAnimation>();
     skeleton->SetSkeletonData(fmt::format("SkeletonHero/{}", id));
-    skeleton->SetSkin("set 0");
+    skeleton->SetSkin(kBaseSkin);
     skeleton->height = kHeroHeight;
     skeleton->sortingOrder = kSortCharacters;
     auto* look = graphic->AddComponent<GraphicController>();
     look->skeleton = skeleton;
-    BarHpController::Build(root, {.heightAbove = kBarHeightAbove, .width = kBarWidth, .height = kBarHeight});
+    BarHpController::Build(root, kBar);
 
     auto* part = root.AddComponent<MovePart>();
     part->teamID = MovePart::kTeamHero;
@@ -128,27 +168,32 @@ void BuildHero(GameObject& root, int id, bool isHead) {
 
 bool RegisterHeroes() {
     for (int id = 0; id < static_cast<int>(std::size(kKinds)); ++id) {
-        std::string name = kKinds[id].name;
-        platform::Resources::Register("HeroesLeader/Leader_" + name,
-                                      [id](GameObject& root) { BuildHero(root, id, true); });
-        platform::Resources::Register("HeroesTail/" + name, [id](GameObject& root) { BuildHero(root, id, false); });
+        platform::Resources::Register(HeroTemplates::LeaderPath(id), [id](GameObject& root) { BuildHero(root, id, true); });
+        platform::Resources::Register(HeroTemplates::TailPath(id), [id](GameObject& root) { BuildHero(root, id, false); });
+        DeclareArt(HeroTemplates::LeaderPath(id), id);
+        DeclareArt(HeroTemplates::TailPath(id), id);
     }
     return true;
 }
 
 bool RegisterEffects() {
-    platform::Resources::Register("EffectGamePlay/Effect_Hp", [](GameObject& root) {
-        auto* sprite = root.AddComponent<platform::SpriteRenderer>("EffectGamePlay/Effect_Hp");
+    platform::Resources::Register(HeroesController::kEffectHp, [](GameObject& root) {
+        auto* sprite = root.AddComponent<platform::SpriteRenderer>(HeroesController::kEffectHp);
         sprite->size = {kHeroHeight, kHeroHeight};
         sprite->sortingOrder = kSortHeal;
         root.AddComponent<RiseFadeEffect>();
     });
-    platform::Resources::Register("EffectGamePlay/Effect_Shield", [](GameObject& root) {
-        auto* sprite = root.AddComponent<platform::SpriteRenderer>("EffectGamePlay/Effect_Shield");
-        sprite->size = {kHeroHeight * 1.1f, kHeroHeight * 1.1f};
+    platform::Resources::Register(HeroesController::kEffectShield, [](GameObject& root) {
+        auto* sprite = root.AddComponent<platform::SpriteRenderer>(HeroesController::kEffectShield);
+        sprite->size = {kShieldSize, kShieldSize};
         sprite->sortingOrder = kSortShield;
         root.AddComponent<PulseEffect>();
     });
+    platform::PreparedArt heal, shield;
+    heal.Still(HeroesController::kEffectHp, {kHeroHeight, kHeroHeight});
+    shield.Pop(HeroesController::kEffectShield, {kShieldSize, kShieldSize}, 1.f, 1.f + PulseEffect::kAmount);
+    platform::PreparedArt::Declare(HeroesController::kEffectHp, std::move(heal));
+    platform::PreparedArt::Declare(HeroesController::kEffectShield, std::move(shield));
     return true;
 }
 
@@ -156,3 +201,11 @@ const bool registeredHeroes = RegisterHeroes();
 const bool registeredEffects = RegisterEffects();
 
 }  // namespace
+
+std::string HeroTemplates::LeaderPath(int id) {
+    return id >= 0 && id < static_cast<int>(std::size(kKinds)) ? std::string("HeroesLeader/Leader_") + kKinds[id].name : "";
+}
+
+std::string HeroTemplates::TailPath(int id) {
+    return id >= 0 && id < static_cast<int>(std::size(kKinds)) ? std::string("HeroesTail/") + kKinds[id].name : "";
+}

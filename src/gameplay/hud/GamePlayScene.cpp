@@ -11,6 +11,7 @@
 #include "gameplay/heroes/ButtonMoveController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/heroes/UISkillController.h"
+#include "gameplay/hud/StageArt.h"
 #include "gameplay/hud/StageView.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "gameplay/pickups/DropGamePlayController.h"
@@ -94,23 +95,32 @@ constexpr Arrow kArrows[] = {
     {{-kArrowStep, 0.f}, 90.f},   // 3 left
 };
 
-// While the loading screen shows, the stage's biggest pictures are rasterised at the sizes they
-// will be drawn: the map and its strip beyond the top, then the HUD.
+// The stage camera's screen pixels per world unit (0 before there is a screen).
+float PixelsPerUnit() {
+    Vector2 screen = platform::Graphics::Current().screenSize();
+    return screen.y > 0.f ? screen.y / (2.f * StageView::OrthographicSize(screen)) : 0.f;
+}
+
+// While the loading screen shows, the stage's pictures are rasterised at the sizes they will be
+// drawn: what the stage will show in play (heroes, enemies, their strikes and shots, drops and
+// effects), so that nothing is rasterised in the frame where it first appears, then the map and
+// its strip beyond the top and the HUD.
 std::vector<std::function<void()>> PrepareStage() {
     auto world = [](std::string path, Vector2 units) {
         return [path = std::move(path), units] {
-            platform::Graphics& g = platform::Graphics::Current();
-            Vector2 screen = g.screenSize();
-            if (screen.y <= 0.f) return;
-            float ppu = screen.y / (2.f * StageView::OrthographicSize(screen));
+            float ppu = PixelsPerUnit();
+            if (ppu <= 0.f) return;
             platform::ArtDraw draw;
             draw.dest = {0.f, 0.f, units.x * ppu, units.y * ppu};
-            g.Prepare(path, draw);
+            platform::Graphics::Current().Prepare(path, draw);
         };
     };
     std::string map = GamePlayScene::MapOfStage(GameManager::stage);
     const float side = 2.f * GamePlayScene::kMapHalf;
-    return {
+    // What play shows comes first, the map and the HUD last: should the texture cache fill up
+    // (a large window), what it lets go first is what was prepared first.
+    std::vector<std::function<void()>> jobs = StageArt::ForStage(GameManager::stage).Jobs(PixelsPerUnit);
+    std::vector<std::function<void()>> screen{
         world(map, {side, side}),
         world(map + "_Beyond", {side, 4.f}),
         [] { ScreenCanvas::PrepareImage("UIGamePlay/HudBar", {platform::Canvas::Rect().w, kTopBarHeight}, kTopBarCorner)(); },
@@ -123,7 +133,19 @@ std::vector<std::function<void()>> PrepareStage() {
             ScreenCanvas::PrepareImage(UIGamePlay::kPauseArt, kPauseButtonSize)();
             ScreenCanvas::PrepareImage("UI/ArrowButton", {GamePlayScene::kArrowButtonSize, GamePlayScene::kArrowButtonSize})();
         },
+        // The skill button and the power-ups' countdowns, which show in play.
+        [] {
+            ScreenCanvas::PrepareImage(UISkillController::kIconPrefix + std::to_string(GameManager::idHeroLeader),
+                                       kSkillButtonSize)();
+            ScreenCanvas::PrepareImage("UIGamePlay/SkillMask", kSkillMaskSize)();
+            ScreenCanvas::PrepareImage(EffectMap::kCountdownBack, EffectMap::kCountdownSize)();
+            ScreenCanvas::PrepareImage(EffectMap::kCountdownMask, EffectMap::kCountdownSize)();
+            for (const char* icon : {"Item/Magnet", "Item/Attack"})
+                ScreenCanvas::PrepareImage(icon, EffectMap::kCountdownIconSize)();
+        },
     };
+    for (auto& job : screen) jobs.push_back(std::move(job));
+    return jobs;
 }
 
 const bool registered = [] {

@@ -25,8 +25,6 @@ namespace {
 // top left.
 constexpr Vector2 kMagnetCountdown{90.f, -330.f};
 constexpr Vector2 kAtkSpeedCountdown{226.f, -330.f};
-constexpr Vector2 kCountdownSize{116.f, 116.f};
-constexpr Vector2 kCountdownIconSize{96.f, 96.f};
 
 }  // namespace
 
@@ -219,14 +217,14 @@ void EffectMap::Shield(const EventParam&) {
 void EffectMap::BuildCountdowns(platform::Transform& hudRoot) {
     auto build = [&](const char* name, const char* icon, Vector2 at, platform::Ref<GameObject>& display,
                      platform::Ref<platform::Image>& mask) {
-        platform::Image* back = platform::ui::MakeImage(hudRoot, name, "UIGamePlay/CountdownBack", {}, kCountdownSize);
+        platform::Image* back = platform::ui::MakeImage(hudRoot, name, kCountdownBack, {}, kCountdownSize);
         back->raycastTarget = false;
         auto* rect = back->gameObject().GetComponent<platform::RectTransform>();
         rect->SetAnchor({0.f, 1.f}, at, kCountdownSize);
         rect->pivot = {0.5f, 0.5f};
         platform::Image* picture = platform::ui::MakeImage(back->transform(), "Icon", icon, {}, kCountdownIconSize);
         picture->raycastTarget = false;
-        platform::Image* fill = platform::ui::MakeImage(back->transform(), "Mask", "UIGamePlay/CountdownMask", {},
+        platform::Image* fill = platform::ui::MakeImage(back->transform(), "Mask", kCountdownMask, {},
                                                         kCountdownSize);
         fill->raycastTarget = false;
         fill->type = platform::ImageType::Filled;

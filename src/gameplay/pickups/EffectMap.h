@@ -31,6 +31,11 @@ class Transform;
 
 class EffectMap : public platform::Component {
 public:
+    // The power-up countdowns' pictures and sizes (canvas units).
+    static constexpr const char* kCountdownBack = "UIGamePlay/CountdownBack";
+    static constexpr const char* kCountdownMask = "UIGamePlay/CountdownMask";
+    static constexpr platform::Vector2 kCountdownSize{116.f, 116.f};
+    static constexpr platform::Vector2 kCountdownIconSize{96.f, 96.f};
     static constexpr const char* kEndTreasure = "EndTreasure";
     static constexpr const char* kEndMagnet = "EndMagnet";
     static constexpr const char* kEndAttackSpeed = "EndAttackSpeed";

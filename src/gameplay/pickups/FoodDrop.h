@@ -27,6 +27,7 @@ public:
     static constexpr float kPickupScale = 2.5f;
     static constexpr float kPickupScaleTime = 0.25f;
     static constexpr const char* kHeroSkin = "set 0";
+    static constexpr float kHeroHeight = 1.3f;  // the hero hero food shows
 
     int idHeroDrop = 0;
     float speed = kMagnetBase;

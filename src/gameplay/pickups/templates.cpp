@@ -18,6 +18,7 @@
 #include "gameplay/pickups/FoodDrop.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/PreparedArt.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -60,19 +61,26 @@ constexpr Drop kDrops[] = {
 };
 
 constexpr const char* kHeroFoodPath = "ItemDrop/HeroFood";
-constexpr float kHeroFoodHeight = 1.3f;
+constexpr const char* kGlowArt = "Item/Glow";
+constexpr float kGlowScale = 1.5f;  // a glow's side, in its item's
+constexpr float kGlowPulse = 0.18f;
+constexpr float kHeroFoodGlow = 2.f;
+constexpr const char* kTokenArt = "Item/HeroFood";
+constexpr platform::Vector2 kToken{0.6f, 0.6f};
+constexpr platform::Vector2 kBombBlast{6.f, 6.f};
+constexpr float kBombFrom = 0.35f;
 constexpr float kHeroFoodRadius = 0.55f;
 
 Color Tint(uint32_t rgb) { return Color::Hex(rgb, 0.9f); }
 
 void AddGlow(GameObject& root, uint32_t tint, float size, std::vector<platform::Ref<GameObject>>& graphics) {
     GameObject* glow = GameObject::Create("Glow", &root.transform());
-    auto* light = glow->AddComponent<platform::SpriteRenderer>("Item/Glow");
+    auto* light = glow->AddComponent<platform::SpriteRenderer>(kGlowArt);
     light->size = {size, size};
     light->sortingOrder = kSortGlow;
     light->color = Tint(tint);
     auto* pulse = glow->AddComponent<PulseEffect>();
-    pulse->amount = 0.18f;
+    pulse->amount = kGlowPulse;
     pulse->period = 1.1f;
     pulse->alpha = 0.9f;
     graphics.emplace_back(glow);
@@ -95,7 +103,7 @@ void BuildDrop(GameObject& root, const Drop& d) {
     FoodDrop* drop = AddBody(root, d.tag, d.radius, d.isGold);
     drop->isGold = d.isGold;
     drop->graphicDrop.emplace_back(graphic);
-    if (d.glow != 0) AddGlow(root, d.glow, d.size * 1.5f, drop->graphicDrop);
+    if (d.glow != 0) AddGlow(root, d.glow, d.size * kGlowScale, drop->graphicDrop);
 }
 
 // Hero food shows the hero it brings, standing in a gold light with the token's plus at its side.
@@ -104,18 +112,18 @@ void BuildHeroFood(GameObject& root) {
     auto* skeleton = graphic->AddComponent<platform::SkeletonAnimation>();
     skeleton->SetSkeletonData("SkeletonHero/0");
     skeleton->SetSkin(FoodDrop::kHeroSkin);
-    skeleton->height = kHeroFoodHeight;
+    skeleton->height = FoodDrop::kHeroHeight;
     skeleton->sortingOrder = kSortDrop;
     skeleton->SetAnimation(0, "idle", true);
     GameObject* token = GameObject::Create("Token", &root.transform());
     token->transform().SetLocalPosition({0.45f, -0.3f, 0.f});
-    auto* badge = token->AddComponent<platform::SpriteRenderer>("Item/HeroFood");
-    badge->size = {0.6f, 0.6f};
+    auto* badge = token->AddComponent<platform::SpriteRenderer>(kTokenArt);
+    badge->size = kToken;
     badge->sortingOrder = kSortDrop + 1;
     FoodDrop* drop = AddBody(root, "HeroFood", kHeroFoodRadius, false);
     drop->graphicDrop.emplace_back(graphic);
     drop->graphicDrop.emplace_back(token);
-    AddGlow(root, 0xffe27a, 2.f, drop->graphicDrop);
+    AddGlow(root, 0xffe27a, kHeroFoodGlow, drop->graphicDrop);
 }
 
 struct Effect {
@@ -146,15 +154,41 @@ void BuildEffect(GameObject& root, const Effect& e) {
 // level (radius 3); the power-up scales it with the item's level.
 void BuildBombBlast(GameObject& root) {
     auto* sprite = root.AddComponent<platform::SpriteRenderer>(EffectMap::kBombTemplate);
-    sprite->size = {6.f, 6.f};
+    sprite->size = kBombBlast;
     sprite->sortingOrder = kSortBomb;
     auto* hit = root.AddComponent<EffectHitTargetController>();
     hit->isShare = false;
     hit->fitToRadius = false;
     auto* flash = root.AddComponent<FlashEffect>();
     flash->lifetime = 0.6f;
-    flash->startScale = 0.35f;
+    flash->startScale = kBombFrom;
     flash->endScale = 1.f;
+}
+
+// What each template draws, for the stage's loading to prepare (see PreparedArt). Hero food's hero
+// is the one it brings, so the stage names those; the bomb's blast is scaled by the power-up.
+void DeclareArt() {
+    using platform::PreparedArt;
+    auto glow = [](PreparedArt& art, float size) { art.Pop(kGlowArt, {size, size}, 1.f, 1.f + kGlowPulse); };
+    for (const Drop& d : kDrops) {
+        PreparedArt art;
+        art.Still(d.art, {d.size, d.size});
+        art.Pop(d.art, {d.size, d.size}, 1.f, FoodDrop::kPickupScale);  // taken, it grows as it fades
+        if (d.glow != 0) glow(art, d.size * kGlowScale);
+        PreparedArt::Declare(d.path, std::move(art));
+    }
+    PreparedArt food;
+    food.Still(kTokenArt, kToken);
+    glow(food, kHeroFoodGlow);
+    PreparedArt::Declare(kHeroFoodPath, std::move(food));
+    for (const Effect& e : kEffects) {
+        PreparedArt art;
+        art.Pop(e.path, e.size, e.from, e.to);
+        PreparedArt::Declare(e.path, std::move(art));
+    }
+    PreparedArt bomb;
+    bomb.Pop(EffectMap::kBombTemplate, kBombBlast, kBombFrom, 1.f);
+    PreparedArt::Declare(EffectMap::kBombTemplate, std::move(bomb), {}, true);
 }
 
 bool Register() {
@@ -164,6 +198,7 @@ bool Register() {
     for (const Effect& e : kEffects)
         platform::Resources::Register(e.path, [&e](GameObject& root) { BuildEffect(root, e); });
     platform::Resources::Register(EffectMap::kBombTemplate, BuildBombBlast);
+    DeclareArt();
     return true;
 }
 
