@@ -191,7 +191,7 @@ bool RegisterEffects() {
     });
     platform::PreparedArt heal, shield;
     heal.Still(HeroesController::kEffectHp, {kHeroHeight, kHeroHeight});
-    shield.Pop(HeroesController::kEffectShield, {kShieldSize, kShieldSize}, 1.f, 1.f + PulseEffect::kAmount);
+    shield.Pulse(HeroesController::kEffectShield, {kShieldSize, kShieldSize}, PulseEffect::kAmount);
     platform::PreparedArt::Declare(HeroesController::kEffectHp, std::move(heal));
     platform::PreparedArt::Declare(HeroesController::kEffectShield, std::move(shield));
     return true;

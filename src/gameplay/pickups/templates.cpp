@@ -169,7 +169,7 @@ void BuildBombBlast(GameObject& root) {
 // is the one it brings, so the stage names those; the bomb's blast is scaled by the power-up.
 void DeclareArt() {
     using platform::PreparedArt;
-    auto glow = [](PreparedArt& art, float size) { art.Pop(kGlowArt, {size, size}, 1.f, 1.f + kGlowPulse); };
+    auto glow = [](PreparedArt& art, float size) { art.Pulse(kGlowArt, {size, size}, kGlowPulse); };
     for (const Drop& d : kDrops) {
         PreparedArt art;
         art.Still(d.art, {d.size, d.size});

@@ -48,19 +48,32 @@ void PreparedArt::Push(Picture picture) {
 }
 
 void PreparedArt::Still(std::string path, Vector2 size, std::string skin) {
-    Push({.kind = Kind::Still, .path = std::move(path), .skin = std::move(skin), .size = size});
+    Push({.kind = Kind::Still, .path = std::move(path), .skin = std::move(skin), .size = size, .from = 1.f, .to = 1.f});
 }
 
 void PreparedArt::Pop(std::string path, Vector2 size, float from, float to) {
-    Push({.kind = Kind::Pop, .path = std::move(path), .skin = {}, .size = size, .from = std::min(from, to), .to = std::max(from, to)});
+    const float least = std::min(from, to);
+    for (float scale = std::max(from, to);; scale /= kPopStep) {
+        float below = scale / kPopStep;
+        Push({.kind = Kind::Pop, .path = path, .skin = {}, .size = size, .from = std::max(below, least), .to = scale,
+              .view = -1});
+        if (below <= least) break;
+    }
+}
+
+void PreparedArt::Pulse(std::string path, Vector2 size, float amount) {
+    Pop(path, size, 1.f, 1.f + amount);
+    Still(path, size);
+    Still(std::move(path), size * (1.f + amount));
 }
 
 void PreparedArt::Bar(std::string path, Vector2 size) {
-    Push({.kind = Kind::Bar, .path = std::move(path), .skin = {}, .size = size, .from = 0.f, .to = 1.f});
+    Push({.kind = Kind::Bar, .path = std::move(path), .skin = {}, .size = size, .from = 0.f, .to = 1.f, .view = -1});
 }
 
 void PreparedArt::Character(std::string data, std::string skin, float height) {
-    Push({.kind = Kind::Character, .path = std::move(data), .skin = std::move(skin), .size = {height, height}});
+    for (int view = 0; view < 3; ++view)
+        Push({.kind = Kind::Character, .path = data, .skin = skin, .size = {height, height}, .view = view});
 }
 
 void PreparedArt::Add(const PreparedArt& other) {
@@ -128,18 +141,7 @@ void PreparedArt::Prepare(Graphics& graphics, const Picture& picture, float pixe
             graphics.Prepare(picture.path, draw);
             break;
         }
-        case Kind::Pop:
-            // While its size changes, drawing takes a texture up to twice as large (SdlGraphics):
-            // one every kPopStep down from the largest covers the whole pop.
-            for (float scale = picture.to;; scale /= kPopStep) {
-                graphics.PrepareChanging(picture.path, Sized(px * scale));
-                if (scale / kPopStep <= picture.from) break;
-            }
-            // Its ends are where it slows down or turns round (an easing's end, a breath's top),
-            // so they hold for a few frames.
-            graphics.Prepare(picture.path, Sized(px * picture.from));
-            graphics.Prepare(picture.path, Sized(px * picture.to));
-            break;
+        case Kind::Pop: graphics.PrepareChanging(picture.path, Sized(px * picture.to)); break;
         case Kind::Bar:
             // Filling or emptying it passes through sizes; it then holds at one of them.
             for (int i = 1; i <= kSteps; ++i) {
@@ -148,7 +150,9 @@ void PreparedArt::Prepare(Graphics& graphics, const Picture& picture, float pixe
                 graphics.Prepare(picture.path, draw);
             }
             break;
-        case Kind::Character: SkeletonAnimation::PrepareArt(graphics, picture.path, picture.skin, px.y); break;
+        case Kind::Character:
+            SkeletonAnimation::PrepareArt(graphics, picture.path, picture.skin, px.y, picture.view);
+            break;
     }
 }
 
@@ -156,11 +160,9 @@ float PreparedArt::Cost(const Picture& picture) {
     float area = picture.size.x * picture.size.y * kCostPixelsPerUnit * kCostPixelsPerUnit;
     switch (picture.kind) {
         case Kind::Still: return area;
-        // The largest texture and a few smaller ones (a third of its pixels each, down from it).
-        case Kind::Pop:
-            return area * picture.to * picture.to * 1.5f;
+        case Kind::Pop: return area * picture.to * picture.to;
         case Kind::Bar: return area * kSteps;
-        case Kind::Character: return area * kCharacterTextures;
+        case Kind::Character: return area * kCharacterTextures / 3.f;
     }
     return area;
 }

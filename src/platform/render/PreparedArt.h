@@ -7,12 +7,15 @@
 //
 // Each picture says how it is drawn, since that decides which textures drawing picks:
 //   Still      one size (a projectile, a map's strip)
-//   Pop        every size from `from` to `to` times its size as it grows or breathes (a strike, a
-//              blast, a glow); x and y scale together. While a size changes, drawing borrows a
-//              texture up to twice as large (SdlGraphics), so a few sizes down from the largest
-//              and the two ends (where it slows down or turns round) are enough
+//   Pop        every size from `from` to `to` times its size as it grows (a strike, a blast); x
+//              and y scale together. While a size changes, drawing borrows a texture up to twice
+//              as large (SdlGraphics), so a few sizes down from the largest are enough: one
+//              picture each, so that jobs can share them out
+//   Pulse      a Pop between 1 and 1 + `amount` that turns round at both ends, where its size
+//              holds for a few frames (a glow, a bubble): those two sizes are prepared as Still
 //   Bar        any width from nothing to its size, held at each (a health bar's fill)
-//   Character  a SkeletonAnimation's views and poses (SkeletonAnimation::PrepareArt)
+//   Character  a SkeletonAnimation's views and poses (SkeletonAnimation::PrepareArt), one picture
+//              per view
 // The same picture listed twice is prepared once.
 //
 // Resource templates declare what they draw beside their registration (Declare), with the
@@ -36,13 +39,15 @@ public:
         std::string path;  // the art, or a character's skeleton data
         std::string skin;  // empty: none
         Vector2 size{};    // world units; a character: its height in both
-        float from = 1.f;  // Pop: the scales it passes through
+        float from = 1.f;  // Pop: the scales it stands in for, up to the size prepared
         float to = 1.f;
+        int view = -1;     // a character: one of its views (SkeletonAnimation::View), one picture each
         bool operator==(const Picture&) const = default;
     };
 
     void Still(std::string path, Vector2 size, std::string skin = {});
     void Pop(std::string path, Vector2 size, float from, float to);
+    void Pulse(std::string path, Vector2 size, float amount);
     void Bar(std::string path, Vector2 size);
     void Character(std::string data, std::string skin, float height);
     void Add(const PreparedArt& other);
@@ -80,8 +85,9 @@ public:
     // was never declared adds nothing.
     static PreparedArt Of(const std::vector<Spawn>& templates);
 
-    // A job's share: about this many pixels at kCostPixelsPerUnit (a hero and a few effects).
-    static constexpr float kJobCost = 120000.f;
+    // A job's share: about this many pixels at kCostPixelsPerUnit (two views of a hero, or a few
+    // effects), some 15 to 25 ms of rasterising on a 540 × 960 window.
+    static constexpr float kJobCost = 80000.f;
     static constexpr float kCostPixelsPerUnit = 40.f;
 
 private:

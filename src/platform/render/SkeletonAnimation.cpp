@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -251,7 +252,7 @@ void SkeletonAnimation::DrawPicture(Graphics& graphics, Vector2 center, float w,
 }
 
 void SkeletonAnimation::PrepareArt(Graphics& graphics, const std::string& data, const std::string& skin,
-                                   float pixelHeight) {
+                                   float pixelHeight, int view) {
     if (data.empty() || pixelHeight < 0.5f || graphics.headless()) return;
     ArtCache& art = ArtCache::Shared();
     const std::string front = data + "/front";
@@ -269,6 +270,7 @@ void SkeletonAnimation::PrepareArt(Graphics& graphics, const std::string& data, 
                            {View::Back, single ? data : data + "/back", "move_C"}};
     const Vector2 center{pixelHeight, pixelHeight};  // anywhere: only the sizes matter
     for (const View3& v : views) {
+        if (view >= 0 && view != static_cast<int>(v.view)) continue;
         Vector2 size = graphics.ArtSize(v.path);
         float w = pixelHeight * (size.x > 0.f && size.y > 0.f ? size.x / size.y : 1.f);
         // The walk and the hop in every view, the breath in the front one.
@@ -280,15 +282,15 @@ void SkeletonAnimation::PrepareArt(Graphics& graphics, const std::string& data, 
             d.skin = skin;
             d.flipX = flip;
             d.layer = layered ? "body" : "";
-            // Where a play starts (a stage's "Ready", a pause) and where it turns round (the top of
-            // a step, a breath or a hop) the size holds for a few frames and gets a texture of its
-            // own; while it moves, one texture as large as the largest body stands in for all.
+            // Where a play starts (a stage's "Ready", a pause) and at a hop's top the size holds
+            // for a few frames and gets a texture of its own; while it moves, one texture as large
+            // as the largest body stands in for all.
             Vector2 largest{};
             for (const char* play : plays)
                 for (int i = 0; i < kSamples; ++i) {
                     RectF body = LayOut(PoseAt(play, v.view, static_cast<float>(i) / kSamples), center, w,
                                         pixelHeight, flip).body;
-                    if (i % (kSamples / 4) == 0) {
+                    if (i == 0 || (i == kSamples / 2 && std::string_view(play) == "hop")) {
                         d.dest = body;
                         graphics.Prepare(v.path, d);
                     }

@@ -97,8 +97,10 @@ public:
     // Rasterises ahead of drawing (Graphics::Prepare) what a character of this skeleton data and
     // skin needs when drawn `pixelHeight` screen pixels tall (its `height` on screen): every view,
     // the side view facing either way, at rest, walking, breathing and hopping, and its shadow. A
-    // scene about to show the character calls it while the loading screen shows.
-    static void PrepareArt(Graphics& graphics, const std::string& data, const std::string& skin, float pixelHeight);
+    // scene about to show the character calls it while the loading screen shows. `view` (a View's
+    // number) prepares that view alone; -1 all three.
+    static void PrepareArt(Graphics& graphics, const std::string& data, const std::string& skin, float pixelHeight,
+                           int view = -1);
 
 private:
     // Where the parts of one picture of w × h screen pixels centred on `center` go in `pose`.

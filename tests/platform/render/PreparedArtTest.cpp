@@ -173,12 +173,13 @@ TEST(PreparedArt, TemplatesBringTheArtOfWhatTheyCreate) {
     auto find = [&](const std::string& path) {
         return std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.path == path; });
     };
-    ASSERT_EQ(pictures.size(), 4u);
+    ASSERT_EQ(pictures.size(), 9u) << "the hero's three views in two skins, the shot, the blast's two sizes";
     EXPECT_EQ(find("TestArt/HeroData")->skin, "set 2") << "the creator's skin";
     EXPECT_EQ(find("TestArt/Shot")->size, (Vector2{0.5f, 0.25f}));
     EXPECT_EQ(find("TestArt/Blast")->size, (Vector2{6.f, 6.f})) << "only the sized blast";
-    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.path == "TestArt/HeroData"; }),
-              2)
+    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(),
+                            [](const auto& p) { return p.path == "TestArt/HeroData" && p.skin == "set 0"; }),
+              3)
         << "the shot's loop back to the hero brings it in its own skin too";
     EXPECT_TRUE(PreparedArt::Of({{"TestArt/BlastTemplate"}}).pictures().empty());
 }
