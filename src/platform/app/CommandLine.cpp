@@ -61,7 +61,8 @@ Script lines (one action per line, '#' starts a comment):
   stick X Y            hold the left stick at X Y (-1 … 1, y up; "stick 0 0" lets go)
   screenshot FILE      save a PNG now (needs a window or --offscreen)
   resize WxH           resize the window (not offscreen), as a player dragging its edge
-  expect-scene NAME    fail unless NAME is the active scene
+  expect-scene NAME    fail unless NAME is the active scene (a load of NAME under way is
+                       waited for, at most 1800 frames)
   quit                 end the run
 An error in a script names its line and makes the run exit non-zero.
 )";

@@ -4,6 +4,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/ScriptClickable.h"
 #include "platform/util/Log.h"
@@ -146,6 +147,17 @@ bool ScriptRunner::Step() {
             waitUntilTime_ = 0.0;
             return true;
         }
+        // A scene that is still loading is waited for (a busy machine loads it in more frames than
+        // the script's wait gave it); any other scene fails the check at once.
+        if (a.verb == "expect-scene" && Engine::Current().activeSceneName() != a.args[0] &&
+            SceneManager::LoadingSceneName() == a.args[0] && sceneWaited_ < kSceneWaitFrames) {
+            ++sceneWaited_;
+            waiting_ = true;
+            waitFrames_ = 1;
+            waitUntilTime_ = 0.0;
+            return true;
+        }
+        if (a.verb == "expect-scene") sceneWaited_ = 0;
         if (a.verb == "screenshot") {
             if (screenshotWaited_ >= kScreenshotWaitFrames)
                 Log::Warning("script: the picture for '{}' is taken with art still missing after {} frames", a.args[0], screenshotWaited_);

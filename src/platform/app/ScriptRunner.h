@@ -43,6 +43,8 @@ public:
     // this machine rasterises (a sanitizer build on a busy machine is many times slower).
     std::function<bool()> frameIncomplete;
     static constexpr long kScreenshotWaitFrames = 600;
+    // `expect-scene` waits at most this many frames for a load of that scene under way.
+    static constexpr long kSceneWaitFrames = 1800;
 
 private:
     bool Run(const Action& a);
@@ -56,6 +58,7 @@ private:
     std::chrono::steady_clock::time_point waitUntilReal_{};  // wait-real: the wall clock's turn
     long waitFrames_ = 0;
     long screenshotWaited_ = 0;
+    long sceneWaited_ = 0;
     bool quit_ = false;
     std::string error_;
 };

@@ -77,6 +77,8 @@ public:
     // Applies a requested load at once (harness and start-up use).
     void ApplyPendingSceneLoad();
     const std::string& activeSceneName() const { return activeScene_; }
+    const std::string& pendingSceneName() const { return pendingScene_; }
+    const AsyncOperation* backgroundLoad() const { return asyncLoad_.get(); }
 
     // ---- application ------------------------------------------------------------------------------
     void SetApplicationPaused(bool paused);

@@ -50,4 +50,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 std::string SceneManager::ActiveSceneName() { return Engine::Current().activeSceneName(); }
 
+std::string SceneManager::LoadingSceneName() {
+    const Engine& engine = Engine::Current();
+    if (const AsyncOperation* load = engine.backgroundLoad(); load && !load->isDone) return load->sceneName;
+    return engine.pendingSceneName();
+}
+
 }  // namespace platform

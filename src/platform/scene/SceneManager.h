@@ -44,6 +44,9 @@ public:
     // Starts a background load; nullptr (logged) for an unregistered name.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static std::string ActiveSceneName();
+    // The scene a load under way will bring: a background load not yet applied, else a load at
+    // the end of this frame; empty when no load is under way.
+    static std::string LoadingSceneName();
 };
 
 }  // namespace platform

@@ -140,3 +140,32 @@ TEST(CommandLine, RejectsBadValuesWithAMessageNamingThem) {
         EXPECT_NE(error.find(args[0]), std::string::npos) << error;
     }
 }
+
+// A scene loading in the background when the script checks for it is waited for (a busy machine
+// needs more frames for its preparation than the script's wait gave it); a check for a scene that
+// nothing is loading still fails at once.
+TEST(ScriptRunner, ExpectSceneWaitsForALoadOfThatSceneUnderWay) {
+    Harness harness;
+    SceneManager::Register("TestFrom", [] {});
+    SceneManager::Register("TestSlowScene", [] {});
+    SceneManager::RegisterPreparation("TestSlowScene", [] { return std::vector<std::function<void()>>(40, [] {}); });
+    harness.LoadScene("TestFrom");
+    SceneManager::LoadSceneAsync("TestSlowScene");
+    ScriptRunner runner;
+    std::string error;
+    ASSERT_TRUE(runner.Parse("expect-scene TestSlowScene\nquit\n", "s", error)) << error;
+    int steps = 0;
+    for (; steps < 200 && !runner.quitRequested(); ++steps) {
+        ASSERT_TRUE(runner.Step()) << runner.error();
+        harness.Step();
+    }
+    EXPECT_TRUE(runner.quitRequested());
+    EXPECT_GE(steps, 40);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "TestSlowScene");
+
+    SceneManager::LoadSceneAsync("TestFrom");
+    ScriptRunner other;
+    ASSERT_TRUE(other.Parse("expect-scene Elsewhere\n", "s", error));
+    EXPECT_FALSE(other.Step());
+    EXPECT_NE(other.error().find("expected scene 'Elsewhere', but 'TestSlowScene' is active"), std::string::npos);
+}
