@@ -108,6 +108,9 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAttached(Component* c) {
+    // An object the update walks passed over as having nothing to update has something now.
+    GameObject* o = c->owner_;
+    if (o->merged_ && !(o->inUpdateWalk_[0] && o->inUpdateWalk_[1])) updateWalkStale_[0] = updateWalkStale_[1] = true;
     if (buildDepth_ > 0) {
         deferredAwake_.push_back(c);
         return;
@@ -319,6 +322,7 @@ void Engine::Sweep() {
     };
     detach(objects_);
     detach(pending_);
+    for (auto& walk : updateWalk_) std::erase_if(walk, [](const GameObject* o) { return !o->alive(); });
     auto dead = [](const std::unique_ptr<GameObject>& o) { return !o->alive(); };
     std::erase_if(objects_, dead);
     std::erase_if(pending_, dead);
@@ -326,8 +330,10 @@ void Engine::Sweep() {
     if (anyDeadComponent_)
         for (auto* list : {&objects_, &pending_})
             for (auto& o : *list)
-                if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); }))
+                if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); })) {
                     o->noUpdateMask_ = o->noLateUpdateMask_ = 0;  // the components moved: found again
+                    updateWalkStale_[0] = updateWalkStale_[1] = true;
+                }
     anyDeadComponent_ = false;
 
     EraseFinishedInvokes(true);
@@ -337,8 +343,34 @@ void Engine::Sweep() {
 
 void Engine::MergePendingObjects() {
     if (pending_.empty()) return;
-    for (auto& o : pending_) objects_.push_back(std::move(o));
+    for (auto& o : pending_) {
+        o->merged_ = true;
+        for (int late = 0; late < 2; ++late)
+            if (!updateWalkStale_[late]) {
+                updateWalk_[late].push_back(o.get());
+                o->inUpdateWalk_[late] = true;
+            }
+        objects_.push_back(std::move(o));
+    }
     pending_.clear();
+}
+
+namespace {
+// Every component of the object is known to have no hook of its own for this walk.
+bool NothingToUpdate(size_t components, uint64_t quiet) {
+    return components <= 64 && quiet == (components == 64 ? ~uint64_t{0} : (uint64_t{1} << components) - 1);
+}
+}  // namespace
+
+void Engine::RebuildUpdateWalk(bool late) {
+    auto& walk = updateWalk_[late];
+    walk.clear();
+    for (auto& o : objects_) {
+        const bool listed = !NothingToUpdate(o->components_.size(), late ? o->noLateUpdateMask_ : o->noUpdateMask_);
+        o->inUpdateWalk_[late] = listed;
+        if (listed) walk.push_back(o.get());
+    }
+    updateWalkStale_[late] = false;
 }
 
 void Engine::RunStarts(std::vector<Ref<Component>>& queue) {
@@ -351,14 +383,26 @@ void Engine::RunStarts(std::vector<Ref<Component>>& queue) {
     }
 }
 
+// The walk goes over the objects in creation order, as objects_ holds them, but only over those
+// that may have something to update: an object all of whose components turned out to have no hook
+// of their own for this walk leaves the list (most of a stage: walls, pictures, the interface), and
+// comes back (through a rebuild from objects_) only when a component is added to it or its list of
+// components changes. Objects made during a frame join at the end when they are merged.
 void Engine::RunUpdates(bool late) {
-    size_t count = objects_.size();
+    if (updateWalkStale_[late]) RebuildUpdateWalk(late);
+    auto& walk = updateWalk_[late];
+    // Nothing adds to this list during the walk (objects made now wait in pending_), so it is
+    // compacted in place as it goes.
+    const size_t count = walk.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        GameObject* o = objects_[i].get();
+        GameObject* o = walk[i];
+        walk[kept++] = o;
         if (!o->alive() || !o->activeInHierarchy()) continue;
         // Components known to have no hook of their own for this walk are passed over without
         // touching them (a component's memory is the costly part of the walk).
         uint64_t& quiet = late ? o->noLateUpdateMask_ : o->noUpdateMask_;
+        bool whole = true;
         for (size_t j = 0; j < o->components_.size(); ++j) {
             const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
             if (quiet & bit) continue;
@@ -366,10 +410,18 @@ void Engine::RunUpdates(bool late) {
             if (!c->started_ || !c->enabled_ || !c->alive()) continue;
             if (late) c->LateUpdate();
             else c->Update();
-            if (!o->alive() || !o->activeInHierarchy()) break;
+            if (!o->alive() || !o->activeInHierarchy()) {
+                whole = false;
+                break;
+            }
             if (late ? c->noLateUpdate_ : c->noUpdate_) quiet |= bit;
         }
+        if (whole && NothingToUpdate(o->components_.size(), quiet)) {
+            o->inUpdateWalk_[late] = false;
+            --kept;
+        }
     }
+    walk.resize(kept);
 }
 
 void Engine::Step(float realDeltaTime) {

@@ -135,6 +135,8 @@ private:
     bool persistent_ = false;
     bool everActive_ = false;   // awoken its components at least once
     bool dying_ = false;        // its destruction has begun (its hooks are running)
+    bool merged_ = false;       // in the engine's list of objects (no longer pending)
+    bool inUpdateWalk_[2] = {false, false};  // in the engine's Update / LateUpdate walk
     int buildDepth_ = 0;        // >0 while a template or scene builder is still filling it in
     unsigned long long id_ = 0; // creation order
 };
