@@ -119,12 +119,23 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading) const
                 bitten = idx;
                 break;
             }
-        if (bitten < 0)
-            for (int idx = std::max(firstBody, k + 1); idx < bodySteps; ++idx)
-                if (bites(view.body[static_cast<size_t>(idx - k)])) {
-                    bitten = idx;
+        // The present body by stretches (body indices idx - k): a stretch whose box lies out of
+        // reach on either axis holds no point the test above could pass (it rejects by coordinate
+        // difference first, and a difference to the box's edge is never more than to a point in it).
+        for (int j = std::max(firstBody, k + 1) - k, end = bodySteps - k; bitten < 0 && j < end;) {
+            const int stretchEnd = std::min((j / kBodyStretch + 1) * kBodyStretch, end);
+            const BodyBox& box = bodyBoxes_[static_cast<size_t>(j / kBodyStretch)];
+            if (p.x - box.maxX >= kHeroRoom || box.minX - p.x >= kHeroRoom || p.y - box.maxY >= kHeroRoom ||
+                box.minY - p.y >= kHeroRoom) {
+                j = stretchEnd;
+                continue;
+            }
+            for (; j < stretchEnd; ++j)
+                if (bites(view.body[static_cast<size_t>(j)])) {
+                    bitten = j + k;
                     break;
                 }
+        }
         if (bitten >= 0) {
             walk.deathArc = arc;
             // The heroes from the bitten one to the end leave the chain.
@@ -203,7 +214,21 @@ float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
     return best;
 }
 
+void BotBrain::BoxBody(const BotView& view) const {
+    bodyBoxes_.clear();
+    for (size_t i = 0; i < view.body.size(); ++i) {
+        const Vector2 b = view.body[i];
+        if (i % kBodyStretch == 0) bodyBoxes_.push_back({b.x, b.x, b.y, b.y});
+        BodyBox& box = bodyBoxes_.back();
+        box.minX = std::min(box.minX, b.x);
+        box.maxX = std::max(box.maxX, b.x);
+        box.minY = std::min(box.minY, b.y);
+        box.maxY = std::max(box.maxY, b.y);
+    }
+}
+
 BotDecision BotBrain::Decide(const BotView& view) const {
+    BoxBody(view);
     BotDecision decision;
     if (!Directions::IsGrid(view.heading)) {
         // No grid heading (a request of no direction was taken): any grid turn is accepted.
@@ -233,6 +258,7 @@ BotDecision BotBrain::Decide(const BotView& view) const {
 }
 
 float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& headings) const {
+    BoxBody(view);
     Walk walk;
     walk.path.push_back(view.head);
     walk.heading = view.heading;
