@@ -18,8 +18,8 @@
 // Every query first looks whether any collider of its layers has a box within its reach (the
 // world keeps its colliders listed by layer; nearly every search of a stage finds nothing, and that
 // is answered here). Only then does it ask the broad-phase (b2World::QueryAABB, or b2World::RayCast
-// for rays) for candidates whose box meets the query's box, and tests each candidate exactly. Circles against circles are
-// solved directly; boxes use Box2D's distance and shape-cast routines.
+// for rays) for candidates whose box meets the query's box, and tests each candidate exactly.
+// Circles against circles are solved directly; boxes use Box2D's distance and shape-cast routines.
 
 namespace platform {
 namespace {
