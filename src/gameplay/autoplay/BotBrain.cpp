@@ -92,31 +92,60 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading) const
             return false;
         }
         const float t = arc / speed;
+        const float trusted = std::min(t, kPredictFor);
+        // The further ahead, the less sure where the enemy will be: more room.
+        const float room = kEnemyContact + (settings_.predictEnemies ? 0.1f + 0.15f * trusted : 0.f);
         for (const BotView::Enemy& e : view.enemies) {
             Vector2 at = e.position;
-            if (settings_.predictEnemies) at = at + e.velocity * std::min(t, kPredictFor);
-            // The further ahead, the less sure where the enemy will be: more room.
-            const float room = kEnemyContact + (settings_.predictEnemies ? 0.1f + 0.15f * std::min(t, kPredictFor) : 0.f);
-            if (Vector2::Distance(p, at) < room) {
+            if (settings_.predictEnemies) at = at + e.velocity * trusted;
+            // The distance is never below either coordinate's difference (also as computed), so
+            // those rule out most enemies before the square root.
+            if (std::fabs(at.x - p.x) < room && std::fabs(at.y - p.y) < room && Vector2::Distance(p, at) < room) {
                 walk.deathArc = arc;
                 return false;
             }
         }
-        // The body at step k: the last k points walked, then the present body behind them.
-        for (int idx = firstBody; idx < bodySteps; ++idx) {
-            const Vector2 b = idx <= k ? walk.path[static_cast<size_t>(k - idx)] : view.body[static_cast<size_t>(idx - k)];
+        // The body at step k: the last k points walked, then the present body behind them (two
+        // runs of the same test, nearest the leader first).
+        auto bites = [&](Vector2 b) {
             // Two heroes' circles touch at kHeroContact; a little more keeps the leader off a
             // trigger that the physics may already count as touching.
-            if (std::fabs(b.x - p.x) < kHeroRoom && std::fabs(b.y - p.y) < kHeroRoom && Vector2::Distance(b, p) < kHeroRoom) {
-                walk.deathArc = arc;
-                // The heroes from the bitten one to the end leave the chain.
-                walk.bitten = static_cast<float>(bodySteps - idx) * kStep;
-                return false;
+            return std::fabs(b.x - p.x) < kHeroRoom && std::fabs(b.y - p.y) < kHeroRoom && Vector2::Distance(b, p) < kHeroRoom;
+        };
+        int bitten = -1;
+        const int walked = std::min(k, bodySteps - 1);
+        for (int idx = firstBody; idx <= walked; ++idx)
+            if (bites(walk.path[static_cast<size_t>(k - idx)])) {
+                bitten = idx;
+                break;
             }
+        // The present body by stretches (body indices idx - k): a stretch whose box lies out of
+        // reach on either axis holds no point the test above could pass (it rejects by coordinate
+        // difference first, and a difference to the box's edge is never more than to a point in it).
+        for (int j = std::max(firstBody, k + 1) - k, end = bodySteps - k; bitten < 0 && j < end;) {
+            const int stretchEnd = std::min((j / kBodyStretch + 1) * kBodyStretch, end);
+            const BodyBox& box = bodyBoxes_[static_cast<size_t>(j / kBodyStretch)];
+            if (p.x - box.maxX >= kHeroRoom || box.minX - p.x >= kHeroRoom || p.y - box.maxY >= kHeroRoom ||
+                box.minY - p.y >= kHeroRoom) {
+                j = stretchEnd;
+                continue;
+            }
+            for (; j < stretchEnd; ++j)
+                if (bites(view.body[static_cast<size_t>(j)])) {
+                    bitten = j + k;
+                    break;
+                }
+        }
+        if (bitten >= 0) {
+            walk.deathArc = arc;
+            // The heroes from the bitten one to the end leave the chain.
+            walk.bitten = static_cast<float>(bodySteps - bitten) * kStep;
+            return false;
         }
         if (settings_.seekGoals)
             for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
-                if (!(walk.taken >> g & 1u) && Vector2::Distance(p, view.goals[g].position) < kGoalPickup) {
+                if (!(walk.taken >> g & 1u) && std::fabs(view.goals[g].position.x - p.x) < kGoalPickup &&
+                    std::fabs(view.goals[g].position.y - p.y) < kGoalPickup && Vector2::Distance(p, view.goals[g].position) < kGoalPickup) {
                     walk.taken |= std::uint64_t{1} << g;
                     walk.gained += view.goals[g].value * (1.f - 0.01f * static_cast<float>(k));
                 }
@@ -185,7 +214,21 @@ float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
     return best;
 }
 
+void BotBrain::BoxBody(const BotView& view) const {
+    bodyBoxes_.clear();
+    for (size_t i = 0; i < view.body.size(); ++i) {
+        const Vector2 b = view.body[i];
+        if (i % kBodyStretch == 0) bodyBoxes_.push_back({b.x, b.x, b.y, b.y});
+        BodyBox& box = bodyBoxes_.back();
+        box.minX = std::min(box.minX, b.x);
+        box.maxX = std::max(box.maxX, b.x);
+        box.minY = std::min(box.minY, b.y);
+        box.maxY = std::max(box.maxY, b.y);
+    }
+}
+
 BotDecision BotBrain::Decide(const BotView& view) const {
+    BoxBody(view);
     BotDecision decision;
     if (!Directions::IsGrid(view.heading)) {
         // No grid heading (a request of no direction was taken): any grid turn is accepted.
@@ -215,6 +258,7 @@ BotDecision BotBrain::Decide(const BotView& view) const {
 }
 
 float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& headings) const {
+    BoxBody(view);
     Walk walk;
     walk.path.push_back(view.head);
     walk.heading = view.heading;

@@ -93,5 +93,13 @@ private:
     float Search(const BotView& view, Walk& walk, int depthLeft) const;
     bool Advance(const BotView& view, Walk& walk, Direction heading) const;
     float Finish(const BotView& view, const Walk& walk) const;
+    // The view's body in stretches of kBodyStretch points, each with its bounding box, so that a
+    // path's step passes over the stretches far from it (made by Decide and ScorePath).
+    static constexpr int kBodyStretch = 8;
+    struct BodyBox {
+        float minX, maxX, minY, maxY;
+    };
+    void BoxBody(const BotView& view) const;
     BotSettings settings_;
+    mutable std::vector<BodyBox> bodyBoxes_;
 };

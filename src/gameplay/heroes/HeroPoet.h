@@ -14,6 +14,7 @@ public:
 
     std::string BulletSkill;  // configured
 
+    HeroPoet() { searchEveryFrame_ = true; }  // the flurry strikes whatever the search finds ahead
     void Attack() override;
     void Skill() override;
 

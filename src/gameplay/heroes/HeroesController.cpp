@@ -53,6 +53,13 @@ void HeroesController::Update() { SearchAndAttack(platform::Time::deltaTime); }
 
 void HeroesController::SearchAndAttack(float deltaTime) {
     crrTime += deltaTime;
+    if (crrTime < timeAtk && !searchEveryFrame_) {
+        // No attack can come this frame and nothing else reads what a search finds: the search is
+        // left out, but the physics world is brought up to date where the search would have done
+        // it, so that Box2D (and the order in which it reports contacts) stays as it was.
+        platform::Physics2D::SyncTransforms();
+        return;
+    }
     Vector2 origin = Vector2(transform().position()) + Vector2{0.f, kSearchLift};
     if (isAtkFront) {
         platform::RaycastHit2D cast = platform::Physics2D::CircleCast(origin, radius, dir, distance, EnemyMask());

@@ -162,8 +162,10 @@ public:
     static AudioController* Audio();
 
 protected:
-    // The target search and attack timer of one frame (Update runs it).
+    // The target search and attack timer of one frame (Update runs it). The search runs only on
+    // frames where the timer allows an attack, unless the kind reads its targets at other times.
     void SearchAndAttack(float deltaTime);
+    bool searchEveryFrame_ = false;  // a kind whose skill strikes what the last search found
 
 private:
     bool IsAhead(const platform::GameObject& enemy) const;

@@ -11,7 +11,7 @@ std::string DumpSceneJson(const Engine& engine) {
         Vector3 p = o->transform().position();
         list.push_back({{"name", o->name},
                         {"tag", o->tag},
-                        {"layer", o->layer},
+                        {"layer", static_cast<int>(o->layer)},
                         {"active", o->activeInHierarchy()},
                         {"position", {p.x, p.y, p.z}}});
     }

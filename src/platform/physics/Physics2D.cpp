@@ -15,9 +15,11 @@
 
 // Index: helpers · overlap · circle cast · ray cast.
 //
-// Every query asks the broad-phase (b2World::QueryAABB, or b2World::RayCast for rays) for candidates
-// whose box meets the query's box, then tests each candidate exactly. Circles against circles are
-// solved directly; boxes use Box2D's distance and shape-cast routines.
+// Every query first looks whether any collider of its layers has a box within its reach (the
+// world keeps its colliders listed by layer; nearly every search of a stage finds nothing, and that
+// is answered here). Only then does it ask the broad-phase (b2World::QueryAABB, or b2World::RayCast
+// for rays) for candidates whose box meets the query's box, and tests each candidate exactly.
+// Circles against circles are solved directly; boxes use Box2D's distance and shape-cast routines.
 
 namespace platform {
 namespace {
@@ -55,6 +57,18 @@ public:
 private:
     F f_;
 };
+
+// What a query's first look (PhysicsWorld::AnyFixtureOnLayers) grows each shape's box by: the box
+// is Box2D's own (the shape's bounds where it stands), and the margin keeps rounding in the exact
+// tests from ever finding what that look let pass as out of reach.
+constexpr float kLookMargin = 1e-3f;
+
+b2AABB LookBox(const b2Fixture* fixture) {
+    b2AABB box = fixture->GetAABB(0);
+    box.lowerBound -= b2Vec2(kLookMargin, kLookMargin);
+    box.upperBound += b2Vec2(kLookMargin, kLookMargin);
+    return box;
+}
 
 b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
 Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
@@ -123,6 +137,7 @@ void QueryCircle(Vector2 center, float radius, int layerMask, OnFound onFound) {
     b2AABB box;
     box.lowerBound = c - b2Vec2(r, r);
     box.upperBound = c + b2Vec2(r, r);
+    if (!world.AnyFixtureOnLayers(layerMask, [&](const b2Fixture* f) { return b2TestOverlap(box, LookBox(f)); })) return;
     QueryFn query([&](b2Fixture* fixture) {
         // The layer first: it is a bit test, where the exact overlap is a distance computation, and
         // a wide search (an enemy's 4.5) meets many colliders of the layers it does not look for.
@@ -185,6 +200,11 @@ float EntryBound(const b2AABB& box, const Cast& cast) {
         if (lo > hi) return -1.f;
     }
     return lo;
+}
+
+// Whether no shape on the mask's layers lies where the cast (or a ray: radius 0) could meet it.
+bool NothingOnPath(PhysicsWorld& world, const Cast& cast, int layerMask) {
+    return !world.AnyFixtureOnLayers(layerMask, [&](const b2Fixture* f) { return EntryBound(LookBox(f), cast) >= 0.f; });
 }
 
 // How far the circle travels before it touches the fixture's shape; -1 when it does not within the
@@ -306,6 +326,7 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     if (!ValidQuery(origin, radius, direction, distance)) return {};
     PhysicsWorld& world = SyncedWorld();
     Cast cast = MakeCast(origin, radius, direction, distance);
+    if (NothingOnPath(world, cast, layerMask)) return {};
     CastCandidate best{nullptr, nullptr, cast.distance};
     QueryCast(world, cast, layerMask, &best.distance, [&](const CastCandidate& c) {
         if (!best.collider || c.distance < best.distance) best = c;
@@ -319,6 +340,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
     if (!ValidQuery(origin, radius, direction, distance)) return hits;
     PhysicsWorld& world = SyncedWorld();
     Cast cast = MakeCast(origin, radius, direction, distance);
+    if (NothingOnPath(world, cast, layerMask)) return hits;
     std::vector<CastCandidate> found;
     QueryCast(world, cast, layerMask, nullptr, [&](const CastCandidate& c) { found.push_back(c); });
     std::stable_sort(found.begin(), found.end(),
@@ -334,6 +356,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     if (!ValidQuery(origin, 0.f, direction, distance)) return {};
     PhysicsWorld& world = SyncedWorld();
     Cast cast = MakeCast(origin, 0.f, direction, distance);
+    if (NothingOnPath(world, cast, layerMask)) return {};
     RaycastHit2D hit;
     // Box2D's ray cast does not report shapes that contain the start; those are hit at distance 0.
     b2AABB at;

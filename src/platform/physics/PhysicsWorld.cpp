@@ -147,7 +147,39 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
         ++unwatched_;
     }
     collidersChanged_ = true;
+    ++collider.gameObject().layer.colliders_;
+    ListLayer(collider.physicsSlot_);
     Attach(b, NearestRigidbody(collider));
+}
+
+void PhysicsWorld::ListLayer(int slot) {
+    ColliderBinding& b = colliders_[static_cast<size_t>(slot)];
+    const int layer = b.collider->gameObject().layer;
+    if (layer < 0 || layer >= static_cast<int>(layerSlots_.size())) return;
+    auto& list = layerSlots_[static_cast<size_t>(layer)];
+    b.layer = layer;
+    b.layerIndex = static_cast<int>(list.size());
+    list.push_back(slot);
+}
+
+void PhysicsWorld::UnlistLayer(int slot) {
+    ColliderBinding& b = colliders_[static_cast<size_t>(slot)];
+    if (b.layer < 0) return;
+    auto& list = layerSlots_[static_cast<size_t>(b.layer)];
+    const int moved = list.back();
+    list[static_cast<size_t>(b.layerIndex)] = moved;
+    colliders_[static_cast<size_t>(moved)].layerIndex = b.layerIndex;
+    list.pop_back();
+    b.layer = b.layerIndex = -1;
+}
+
+void PhysicsWorld::RelistLayers() {
+    listedLayerChanges_ = ObjectLayer::changeCount();
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i].layer != colliders_[i].collider->gameObject().layer) {
+            UnlistLayer(static_cast<int>(i));
+            ListLayer(static_cast<int>(i));
+        }
 }
 
 void PhysicsWorld::Unwatch(ColliderBinding& b) {
@@ -175,11 +207,16 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     auto slot = static_cast<size_t>(collider.physicsSlot_);
     Detach(colliders_[slot]);
     Unwatch(colliders_[slot]);
+    UnlistLayer(static_cast<int>(slot));
+    --collider.gameObject().layer.colliders_;
     collider.physicsSlot_ = -1;
     if (slot + 1 != colliders_.size()) {
         colliders_[slot] = colliders_.back();
         colliders_[slot].collider->physicsSlot_ = static_cast<int>(slot);
         if (colliders_[slot].watched) const_cast<Transform*>(colliders_[slot].transform)->physicsSlot_ = static_cast<int>(slot);
+        if (colliders_[slot].layer >= 0)
+            layerSlots_[static_cast<size_t>(colliders_[slot].layer)][static_cast<size_t>(colliders_[slot].layerIndex)] =
+                static_cast<int>(slot);
     }
     colliders_.pop_back();
     collidersChanged_ = true;

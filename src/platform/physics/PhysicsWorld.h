@@ -24,7 +24,9 @@
 #include "platform/math/Vector2.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/scene/EngineModule.h"
+#include "platform/scene/GameObject.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -70,6 +72,17 @@ public:
 
     // ---- for the queries and tests ------------------------------------------------------------------
     b2World& world() { return *world_; }
+    // Whether `test` holds for the Box2D shape of some collider whose object is on a layer of the
+    // mask. The queries ask this first with a test of the shape's box: nearly every search of a
+    // stage finds nothing, and this answers that from the few colliders of the layers asked for,
+    // without walking Box2D's tree past every other shape.
+    template <class Test> bool AnyFixtureOnLayers(int layerMask, Test&& test) {
+        if (ObjectLayer::changeCount() != listedLayerChanges_) RelistLayers();
+        for (auto bits = static_cast<uint32_t>(layerMask); bits != 0; bits &= bits - 1)
+            for (int slot : layerSlots_[static_cast<size_t>(std::countr_zero(bits))])
+                if (b2Fixture* fixture = colliders_[static_cast<size_t>(slot)].fixture; fixture && test(fixture)) return true;
+        return false;
+    }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int rigidbodyCount() const { return static_cast<int>(bodies_.size()); }
 
@@ -109,6 +122,8 @@ private:
         const Transform* parentSeen = nullptr;  // parent when the attachment was last decided
         LocalShape local;
         bool watched = false;           // its transform's physicsSlot_ names this binding
+        int layer = -1;                 // the list of layerSlots_ it is in (-1: none, a layer out of range)
+        int layerIndex = -1;            // its place in that list
     };
     struct BodyBinding {
         const Transform* transform = nullptr;
@@ -129,6 +144,9 @@ private:
     void SyncCollider(ColliderBinding& binding);
     bool SyncRootCollider(ColliderBinding& binding);  // false: not on a root object, nothing done
     void Unwatch(ColliderBinding& binding);
+    void ListLayer(int slot);    // into the list of its object's layer
+    void UnlistLayer(int slot);
+    void RelistLayers();         // after some object with colliders changed layer
     static void ClearDirtyTransforms();
     void CheckAttachments();
     void ApplyBodySettings();
@@ -154,6 +172,9 @@ private:
     int unwatched_ = 0;                  // colliders whose transform names another binding
     std::vector<int> childColliders_;    // bindings on child objects, as of the last whole walk
     std::vector<int> syncOrder_;         // per sync, reused
+    // The bindings by their objects' layers (as of ObjectLayer::changeCount() == listedLayerChanges_).
+    std::array<std::vector<int>, 32> layerSlots_;
+    uint64_t listedLayerChanges_ = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/scene/Engine.h"
 
 #include "platform/scene/EngineInvokeEntry.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
@@ -9,8 +8,9 @@
 #include <algorithm>
 #include <cassert>
 
-// Index: construction · objects · activation · destroy · frame · scenes · application.
-// Scheduled calls, routines and delayed destroys are in EngineTiming.cpp.
+// Index: construction · objects · activation · destroy. The frame and the sweep of the destroyed are
+// in EngineFrame.cpp, scene loads and the application's pause and quit in EngineScenes.cpp,
+// scheduled calls, routines and delayed destroys in EngineTiming.cpp.
 
 namespace platform {
 namespace {
@@ -108,6 +108,9 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAttached(Component* c) {
+    // An object the update walks passed over as having nothing to update has something now.
+    GameObject* o = c->owner_;
+    if (o->merged_ && !(o->inUpdateWalk_[0] && o->inUpdateWalk_[1])) updateWalkStale_[0] = updateWalkStale_[1] = true;
     if (buildDepth_ > 0) {
         deferredAwake_.push_back(c);
         return;
@@ -294,238 +297,6 @@ void Engine::DestroyComponent(Component* c) {
     c->MarkDead();
     anyDead_ = true;
     anyDeadComponent_ = true;
-}
-
-void Engine::Sweep() {
-    if (!anyDead_) return;
-    anyDead_ = false;
-    // Detach the dead from live parents first, in both lists before either frees anything: an
-    // object created this frame (pending) may hang under an older one that dies with it.
-    auto detach = [](std::vector<std::unique_ptr<GameObject>>& list) {
-        // Dead subtrees go together.
-        for (auto& o : list) {
-            if (!o->alive() && o->transform_.parent_ && o->transform_.parent_->gameObject().alive())
-                o->transform_.DetachFromParent();
-            // A live child of a dead parent (re-parented under it while it was being destroyed)
-            // moves to the root rather than keep a pointer to freed memory.
-            if (o->alive() && o->transform_.parent_ && !o->transform_.parent_->gameObject().alive()) {
-                auto& siblings = o->transform_.parent_->children_;
-                siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform_), siblings.end());
-                o->transform_.parent_ = nullptr;
-                Transform::NoteParentChange();
-                o->RefreshActiveInHierarchy();
-            }
-        }
-    };
-    detach(objects_);
-    detach(pending_);
-    auto dead = [](const std::unique_ptr<GameObject>& o) { return !o->alive(); };
-    std::erase_if(objects_, dead);
-    std::erase_if(pending_, dead);
-    // Components die on their own only through DestroyComponent; those of a dead object went with it.
-    if (anyDeadComponent_)
-        for (auto* list : {&objects_, &pending_})
-            for (auto& o : *list)
-                if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); }))
-                    o->noUpdateMask_ = o->noLateUpdateMask_ = 0;  // the components moved: found again
-    anyDeadComponent_ = false;
-
-    EraseFinishedInvokes(true);
-}
-
-// ---- frame ----------------------------------------------------------------------------------------
-
-void Engine::MergePendingObjects() {
-    if (pending_.empty()) return;
-    for (auto& o : pending_) objects_.push_back(std::move(o));
-    pending_.clear();
-}
-
-void Engine::RunStarts(std::vector<Ref<Component>>& queue) {
-    for (auto& ref : queue) {
-        Component* c = ref.get();
-        if (!c || c->started_) continue;
-        if (!c->isActiveAndEnabled()) continue;  // queued again on its next OnEnable
-        c->started_ = true;
-        c->Start();
-    }
-}
-
-void Engine::RunUpdates(bool late) {
-    size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* o = objects_[i].get();
-        if (!o->alive() || !o->activeInHierarchy()) continue;
-        // Components known to have no hook of their own for this walk are passed over without
-        // touching them (a component's memory is the costly part of the walk).
-        uint64_t& quiet = late ? o->noLateUpdateMask_ : o->noUpdateMask_;
-        for (size_t j = 0; j < o->components_.size(); ++j) {
-            const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-            if (quiet & bit) continue;
-            Component* c = o->components_[j].get();
-            if (!c->started_ || !c->enabled_ || !c->alive()) continue;
-            if (late) c->LateUpdate();
-            else c->Update();
-            if (!o->alive() || !o->activeInHierarchy()) break;
-            if (late ? c->noLateUpdate_ : c->noUpdate_) quiet |= bit;
-        }
-    }
-}
-
-void Engine::Step(float realDeltaTime) {
-    float unscaled = std::clamp(realDeltaTime, 0.f, Time::maximumDeltaTime);
-    Time::unscaledDeltaTime = unscaled;
-    Time::deltaTime = unscaled * Time::timeScale;
-    Time::time += Time::deltaTime;
-    Time::unscaledTime += unscaled;
-    Time::timeSinceLevelLoad += Time::deltaTime;
-    ++Time::frameCount;
-
-    // What was made or enabled up to now takes part in this frame; what input handlers and button
-    // listeners make in step 1 waits for the next frame, like everything made later in the frame.
-    MergePendingObjects();
-    std::vector<Ref<Component>> starts = std::move(startQueue_);
-    startQueue_.clear();
-    // Index loops throughout: a handler may create a module (its first tween, say) mid-walk.
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->PollEvents();  // 1
-    RunStarts(starts);                                           // 2
-    RunUpdates(false);                                           // 3
-    RunInvokes();                                                // 4
-    RunDelayedDestroys();
-    RunRoutines();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->StepTweens();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->StepPhysics(Time::deltaTime);  // 5
-    RunUpdates(true);                                            // 6
-    Sweep();                                                     // 7
-    ApplyPendingSceneLoad();
-    if (!options_.headless)
-        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();  // 8
-}
-
-// ---- scenes ---------------------------------------------------------------------------------------
-
-bool Engine::LoadScene(const std::string& name) {
-    if (!SceneManager::IsRegistered(name)) {
-        Log::Error("no scene named '{}' (register its builder with SceneManager::Register)", name);
-        return false;
-    }
-    pendingScene_ = name;
-    if (asyncLoad_) {
-        // A background load still running is replaced: it ends (cancelled) so nobody waits on it.
-        Log::Warning("loading '{}' replaces the background load of '{}'", name, asyncLoad_->sceneName);
-        asyncLoad_->cancelled = true;
-        asyncLoad_->isDone = true;
-        asyncLoad_.reset();
-    }
-    return true;
-}
-
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
-    if (!SceneManager::IsRegistered(name)) {
-        Log::Error("no scene named '{}' (register its builder with SceneManager::Register)", name);
-        return nullptr;
-    }
-    if (asyncLoad_) {
-        Log::Warning("the background load of '{}' replaces that of '{}'", name, asyncLoad_->sceneName);
-        asyncLoad_->cancelled = true;
-        asyncLoad_->isDone = true;
-    }
-    asyncLoad_ = std::make_shared<AsyncOperation>(name);
-    asyncLoad_->jobs = SceneManager::PreparationJobs(name);
-    return asyncLoad_;
-}
-
-void Engine::ApplyPendingSceneLoad() {
-    if (asyncLoad_ && pendingScene_.empty()) {
-        // Held by value: a preparation job may start another load, which replaces asyncLoad_ and
-        // would otherwise free the operation (and the job) that is running.
-        std::shared_ptr<AsyncOperation> op = asyncLoad_;
-        // One preparation job per frame; a load with no jobs is ready on its second frame.
-        if (op->jobsDone < op->jobs.size()) {
-            op->jobs[op->jobsDone++]();
-        } else {
-            ++op->framesWaited;
-        }
-        // A job that started another load ended this one as cancelled; the new load runs its own
-        // jobs from the next frame on and is never activated in this one's place.
-        if (asyncLoad_ == op) {
-            size_t total = std::max<size_t>(op->jobs.size(), 1);
-            size_t done = op->jobs.empty() ? static_cast<size_t>(std::min(op->framesWaited, 1)) : op->jobsDone;
-            // Exactly 0.9 once every job has run: 0.9f * 3 / 3 rounds to just below 0.9 in float.
-            op->progress = done >= total ? 0.9f : 0.9f * static_cast<float>(done) / static_cast<float>(total);
-            if (op->progress >= 0.9f && op->allowSceneActivation) {
-                asyncLoad_.reset();
-                ApplySceneLoad(op->sceneName);
-                op->progress = 1.f;
-                op->isDone = true;
-            }
-        }
-    }
-    if (!pendingScene_.empty()) {
-        std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        ApplySceneLoad(name);
-    }
-}
-
-void Engine::ApplySceneLoad(const std::string& name) {
-    const SceneBuilder* builder = SceneManager::Builder(name);
-    if (!builder) return;
-    // Everything that does not survive scene loads goes, roots first.
-    DestroyAllWhere([](const GameObject& o) { return !o.persistent_; });
-    anyDead_ = true;
-    Sweep();
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
-    activeScene_ = name;
-    Time::timeSinceLevelLoad = 0.0;
-    BeginBuild();
-    (*builder)();
-    EndBuild();
-}
-
-// ---- application ----------------------------------------------------------------------------------
-
-void Engine::SetApplicationPaused(bool paused) {
-    for (GameObject* o : AllObjects(false))
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (c->alive() && c->awoken_) c->OnApplicationPause(paused);
-        }
-}
-
-// Destroys every live object that matches, roots first. The hooks of the destroyed may create
-// objects (and so grow the lists): the walk goes over snapshots and repeats until nothing that
-// matches is left, so nothing made during the teardown slips into the next scene.
-void Engine::DestroyAllWhere(const std::function<bool(const GameObject&)>& match) {
-    for (int round = 0; round < 16; ++round) {
-        std::vector<Ref<GameObject>> roots, rest;
-        for (const auto* list : {&objects_, &pending_})
-            for (const auto& o : *list)
-                if (o->alive() && match(*o)) (o->transform_.parent_ ? rest : roots).emplace_back(o.get());
-        if (roots.empty() && rest.empty()) return;
-        for (auto& o : roots)
-            if (o) DestroyTree(*o);
-        for (auto& o : rest)
-            if (o) DestroyTree(*o);
-    }
-    Log::Error("objects kept creating objects while being destroyed; some were left (check their OnDestroy)");
-}
-
-void Engine::Shutdown() {
-    if (shutDown_) return;
-    shutDown_ = true;
-    for (GameObject* o : AllObjects(false))
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (c->alive() && c->awoken_) c->OnApplicationQuit();
-        }
-    DestroyAllWhere([](const GameObject&) { return true; });
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
-    for (InvokeEntry* e : invokes_) e->cancelled = true;
-    EraseFinishedInvokes(false);
-    anyDead_ = true;
 }
 
 }  // namespace platform

@@ -140,6 +140,7 @@ private:
     void MergePendingObjects();
     void RunStarts(std::vector<Ref<Component>>& queue);
     void RunUpdates(bool late);
+    void RebuildUpdateWalk(bool late);
     void RunInvokes();
     void RunRoutines();
     void RunDelayedDestroys();
@@ -163,6 +164,10 @@ private:
     EngineOptions options_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> pending_;
+    // Per walk (Update, LateUpdate): the objects of objects_, in its order, that may have something
+    // to update; rebuilt from objects_ when stale (see RunUpdates).
+    std::vector<GameObject*> updateWalk_[2];
+    bool updateWalkStale_[2] = {true, true};
     std::vector<Ref<Component>> startQueue_;
     std::vector<Component*> deferredAwake_;
     int buildDepth_ = 0;

@@ -16,12 +16,38 @@
 namespace platform {
 
 class Component;
+class PhysicsWorld;
+
+// An object's physics layer (0 … 31): reads and assigns as an int. The physics world keeps the
+// colliders in play listed by their objects' layers (a query asks those lists first whether
+// anything of its layers is near); a change of layer on an object with colliders in play is counted,
+// so that the world sorts its lists again before the next query.
+class ObjectLayer {
+public:
+    ObjectLayer(int value = 0) : value_(value) {}  // NOLINT: an int in all but name
+    ObjectLayer(const ObjectLayer& other) : value_(other.value_) {}
+    ObjectLayer& operator=(const ObjectLayer& other) { return *this = other.value_; }
+    ObjectLayer& operator=(int value) {
+        if (value != value_ && colliders_ > 0) ++changeCount_;
+        value_ = value;
+        return *this;
+    }
+    operator int() const { return value_; }  // NOLINT
+    // Changes of layer of objects with colliders in play, ever.
+    static uint64_t changeCount() { return changeCount_; }
+
+private:
+    friend class PhysicsWorld;
+    int value_ = 0;
+    int colliders_ = 0;  // this object's colliders in the physics world
+    static inline uint64_t changeCount_ = 0;
+};
 
 class GameObject : public Object {
 public:
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    ObjectLayer layer = 0;
 
     // Creates an object in the active scene (under `parent` when given).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -109,6 +135,8 @@ private:
     bool persistent_ = false;
     bool everActive_ = false;   // awoken its components at least once
     bool dying_ = false;        // its destruction has begun (its hooks are running)
+    bool merged_ = false;       // in the engine's list of objects (no longer pending)
+    bool inUpdateWalk_[2] = {false, false};  // in the engine's Update / LateUpdate walk
     int buildDepth_ = 0;        // >0 while a template or scene builder is still filling it in
     unsigned long long id_ = 0; // creation order
 };

@@ -6,10 +6,17 @@
 
 namespace platform {
 
-Graphic* Button::Target() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
+Graphic* Button::Target() const {
+    if (targetGraphic) return targetGraphic.get();
+    // The object's first graphic, looked up again only once the one found is gone (the grey look
+    // is refreshed every frame, and a lookup is a cast per component).
+    if (!ownGraphic_) ownGraphic_ = GetComponent<Graphic>();
+    return ownGraphic_.get();
+}
 
 bool Button::InteractableInHierarchy() const {
     if (!interactable || !isActiveAndEnabled()) return false;
+    if (CanvasGroup::existing() == 0) return true;
     for (Transform* t = &transform(); t; t = t->parent())
         if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
     return true;

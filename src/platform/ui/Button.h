@@ -61,6 +61,7 @@ private:
     };
     Graphic* Target() const;
     std::vector<Listener> listeners_;
+    mutable Ref<Graphic> ownGraphic_;  // the first graphic on its own object, once found
     bool pressed_ = false;
 };
 

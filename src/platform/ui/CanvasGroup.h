@@ -11,6 +11,16 @@ public:
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    CanvasGroup() { ++existing_; }
+    ~CanvasGroup() override { --existing_; }
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+    // How many exist (not yet freed): with none, no button need look up its parents for one.
+    static int existing() { return existing_; }
+
+private:
+    static inline int existing_ = 0;
 };
 
 }  // namespace platform

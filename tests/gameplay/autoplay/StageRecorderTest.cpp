@@ -37,7 +37,10 @@ class StageRecorderScene : public StageScene {
 protected:
     void SetUp() override {
         StageScene::SetUp();
-        folder = fs::temp_directory_path() / fmt::format("herochain-recorder-{}", ::testing::UnitTest::GetInstance()->random_seed());
+        // One folder per test: CTest runs the tests of this suite at the same time, in processes of
+        // their own, and each TearDown removes its folder.
+        folder = fs::temp_directory_path() /
+                 fmt::format("herochain-recorder-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         platform::Paths::SetDataDir(folder);

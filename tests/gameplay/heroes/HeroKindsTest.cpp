@@ -136,8 +136,8 @@ TEST_F(StageScene, TazLobsTheBigBombFromTheFirstTierOn) {
         h.quality = quality;
         HoldFire(h);
         MakeStandIn({3.f, 0.f});
+        h.crrTime = h.timeAtk;  // due: the next frame's search finds the stand-in and the lob goes
         Step();
-        h.Attack();
         platform::GameObject* bomb = platform::GameObject::Find(quality == 0 ? "Bomb" : "BombBig");
         ASSERT_NE(bomb, nullptr) << quality;
         EXPECT_FLOAT_EQ(bomb->GetComponent<BulletController>()->radius, quality == 0 ? 3.5f : 4.4f);

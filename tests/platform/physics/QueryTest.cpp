@@ -186,6 +186,48 @@ TEST(Physics2DOverlap, LayerMasksChooseWhatIsFound) {
     }
 }
 
+// The world keeps its colliders listed by layer for the queries' first look: an object that changes
+// layer while its collider is in play is found by its new layer at once and no longer by the old,
+// and colliders leaving a layer's list (the first, a middle one, the last) leave the rest found.
+TEST(Physics2DOverlap, QueriesFollowLayerChangesAndCollidersLeaving) {
+    Harness harness;
+    std::vector<GameObject*> enemies;
+    for (int i = 0; i < 5; ++i)
+        enemies.push_back(MakeCircle("enemy" + std::to_string(i), 0.4f, {.at = {float(i) - 2.f, 0.f}, .layer = "Enemy"}));
+    GameObject* coin = MakeCircle("coin", 0.4f, {.at = {0.f, 1.f}, .layer = "Coin"});
+    const int enemy = LayerMask::GetMask({"Enemy"}), coins = LayerMask::GetMask({"Coin"});
+    auto all = [](int mask) {
+        std::set<std::string> overlap = Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 5.f, mask));
+        std::vector<Collider2D*> cast;
+        for (auto& h : Physics2D::CircleCastAll({-6.f, 0.f}, 1.5f, Vector2::right(), 12.f, mask)) cast.push_back(h.collider);
+        EXPECT_EQ(Names(cast), overlap) << "the cast along the row finds what the overlap finds";
+        return overlap;
+    };
+    auto rayHits = [](Vector2 from, int mask) { return bool(Physics2D::Raycast(from, Vector2::up(), 3.f, mask)); };
+    harness.Step();
+    EXPECT_EQ(all(enemy).size(), 5u);
+
+    const int walls = LayerMask::GetMask({"Wall"});
+    enemies[2]->layer = LayerMask::NameToLayer("Wall");  // the only one on its new layer
+    EXPECT_EQ(all(walls), (std::set<std::string>{"enemy2"}));
+    EXPECT_EQ(all(enemy), (std::set<std::string>{"enemy0", "enemy1", "enemy3", "enemy4"}));
+    EXPECT_TRUE(rayHits({0.f, -2.f}, walls));
+    EXPECT_FALSE(rayHits({0.f, -2.f}, enemy)) << "up the middle only enemy2 and the coin lie";
+    coin->layer = LayerMask::NameToLayer("Enemy");
+    EXPECT_TRUE(all(coins).empty());
+    EXPECT_TRUE(rayHits({0.f, -2.f}, enemy)) << "the coin, now on the enemies' layer";
+
+    for (int i : {0, 3, 4}) Destroy(enemies[static_cast<size_t>(i)]);
+    harness.Step();
+    EXPECT_EQ(all(enemy), (std::set<std::string>{"enemy1", "coin"}));
+    enemies[1]->SetActive(false);
+    EXPECT_EQ(all(enemy), (std::set<std::string>{"coin"}));
+    enemies[1]->SetActive(true);
+    EXPECT_EQ(all(enemy), (std::set<std::string>{"enemy1", "coin"}));
+    EXPECT_EQ(Physics2D::OverlapCircle({-1.f, 0.f}, 0.2f, enemy)->gameObject().name, "enemy1");
+    EXPECT_EQ(Physics2D::OverlapCircle({-1.f, 0.f}, 0.2f, coins), nullptr);
+}
+
 TEST(Physics2DCast, CircleCastReportsTheFirstHitAlongThePath) {
     Harness harness;
     // Along y = 0: a circle at x = 3, a box at x = 6, a box turned 45° at x = 9, a circle at x = 12.

@@ -270,6 +270,27 @@ TEST(CreationPlaces, AnObjectMadeAnywhereInAFrameGetsItsFirstStartAndUpdateInThe
     }
 }
 
+// The update walks pass over objects whose components turned out to have nothing to update: one
+// that gains a component with hooks, or whose components change, takes part again in its place.
+TEST_F(Lifecycle, AnObjectWithNothingToUpdateTakesPartAgainInItsPlaceOnceItHasSomething) {
+    class Quiet : public Component {};
+    GameObject* quiet = GameObject::Create("quiet");
+    Component* nothing = quiet->AddComponent<Quiet>();
+    MakeRecorder("b");
+    harness.Step(3);  // the quiet object has left the walks
+    quiet->AddComponent<Recorder>()->label = "a";
+    g_events.clear();
+    harness.Step(2);
+    const std::vector<std::string> bothFrames{"a.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                              "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+    EXPECT_EQ(g_events, bothFrames);
+    Destroy(nothing);  // the components move up a place when it is swept
+    harness.Step(3);
+    g_events.clear();
+    harness.Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DeactivatingAndReactivatingCallsDisableAndEnableButNotStartAgain) {
     Recorder* parent = MakeRecorder("p");
     Recorder* child = MakeRecorder("c", &parent->transform());
