@@ -202,6 +202,7 @@ void GamePlayScene::Build(bool forTutorial) {
     stage->AddComponent<UISkillController>();
     auto* swipe = stage->AddComponent<SwipeHeroes>();
     swipe->_cam = follow;
+    view->chain = swipe;
     BuildHud(*swipe, *hud, *view);
 }
 

@@ -1,5 +1,7 @@
 #include "gameplay/hud/StageView.h"
 
+#include "gameplay/common/MovePart.h"
+#include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/GamePlayScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
@@ -43,10 +45,46 @@ void StageView::Update() {
     // Its heroes are drawn from the next frame, so this one is not shown: the stage appears with
     // its chain.
     if (!snapped_ && follow && follow->CurrentTarget()) {
+        const MovePart* leader = chain ? chain->Leader() : nullptr;
+        startLook_ = leader && &leader->gameObject() == follow->CurrentTarget();
+        if (startLook_) leaderStart_ = leader->position();
         follow->Snap();
         snapped_ = true;
         platform::Graphics::Current().HoldNextFrame();
     }
+    if (startLook_) {
+        const MovePart* leader = chain ? chain->Leader() : nullptr;
+        if (!leader || !follow || &leader->gameObject() != follow->CurrentTarget() ||
+            Vector2::Distance(leader->position(), leaderStart_) > 0.f) {
+            EndStartLook();
+        } else {
+            // Looked at again every frame while the chain stands: the HUD's measure settles over
+            // the first frames, and a stage that opens halted does not ease the camera.
+            follow->offset = {0.f, StartLook()};
+            follow->Snap();
+        }
+    }
+}
+
+void StageView::EndStartLook() {
+    startLook_ = false;
+    if (follow) follow->offset = {};
+}
+
+float StageView::StartLook() const {
+    const platform::Camera* eye = camera.get();
+    if (!chain || !eye) return 0.f;
+    const MovePart* leader = chain->Leader();
+    if (!leader) return 0.f;
+    float top = leader->position().y;
+    for (const auto& part : chain->listPart)
+        if (part) top = std::max(top, part->position().y);
+    const float half = eye->orthographicSize;
+    // The camera's centre that puts the last hero just under the HUD, and the highest one that
+    // keeps the leader (its whole picture) in sight.
+    const float needed = top + kHeroAbove + hudBelowTop_ - half;
+    const float highest = leader->position().y - kHeroAbove + half;
+    return std::max(0.f, std::min(needed, highest) - leader->position().y);
 }
 
 void StageView::Fit() {
@@ -62,6 +100,7 @@ void StageView::Fit() {
         platform::RectF bar = platform::Canvas::ToScreen(hudBar->CanvasRect(), screen);
         hudBelowTop = std::max(0.f, bar.y + bar.h) / pixelsPerUnit;
     }
+    hudBelowTop_ = hudBelowTop;
     const float edge = GamePlayScene::kFieldHalf + kWallShown;
     if (follow) {
         follow->useBounds = true;
