@@ -27,14 +27,18 @@ using Panel = DesktopSettingsPanel;
 using platform::Vector2;
 
 constexpr const char* kEmptySlot = "—";
-constexpr Vector2 kKeySlot{160.f, 96.f};
-constexpr Vector2 kPadSlot{160.f, 96.f};
+constexpr Vector2 kKeySlot{170.f, 96.f};
+constexpr Vector2 kPadSlot{170.f, 96.f};
+constexpr float kBindingLabelSize = 40.f;  // the action's name beside its three slots
 constexpr float kSlotGap = 8.f;
-constexpr float kWideChoice = 500.f;  // a choice whose values are words, not numbers
+constexpr float kWideChoice = 520.f;  // a choice whose values are words, not numbers
 
-// What a slot shows: the key's name, or the pad button's short name.
+// What a slot shows: the key's name (the one longer than a slot shortened as keyboards print it),
+// or the pad button's short name.
 std::string KeyLabel(platform::KeyCode k) {
-    return k == platform::KeyCode::None ? std::string(kEmptySlot) : std::string(platform::Input::KeyName(k));
+    if (k == platform::KeyCode::None) return kEmptySlot;
+    if (k == platform::KeyCode::Backspace) return "Bksp";
+    return std::string(platform::Input::KeyName(k));
 }
 std::string PadLabel(platform::PadButton b) {
     using platform::PadButton;
@@ -61,9 +65,10 @@ void Slot(platform::Transform& row, Panel& desk, const std::string& name, float 
           std::function<void()> click, std::function<std::string()> label) {
     platform::Button* b = ui::MakeButton(row, name, menu_ui::kButton, {}, size, *desk.panel, std::move(click));
     menu_ui::Place(b, {1.f, 0.5f}, {-right, 0.f}, size);
-    platform::Text* text = ui::MakeText(b->transform(), "Label", "", {}, size, 30.f, false);
+    platform::Text* text = ui::MakeText(b->transform(), "Label", "", {}, size, 34.f, false);
     text->outline = 2.5f;
-    text->gameObject().GetComponent<platform::RectTransform>()->SetStretch(10.f, 6.f, 10.f, 6.f);
+    text->wrap = false;
+    text->gameObject().GetComponent<platform::RectTransform>()->SetStretch(4.f, 6.f, 4.f, 6.f);
     desk.refreshers.push_back([ref = platform::Ref<platform::Text>(text), label, d = &desk, name] {
         if (!ref) return;
         // The slot waiting for its key says so.
@@ -91,7 +96,7 @@ void Stepper(SettingRows& rows, Panel& desk, const char* handler, const char* te
     platform::Text* shown = rows.Choice(handler, term, icon, [d = &desk, which] { d->OnclickStep(which, -1); },
                                         [d = &desk, which] { d->OnclickStep(which, 1); }, controlWidth);
     shown->wrap = false;
-    shown->fontSize = controlWidth > SettingRows::kControlWidth ? 30.f : 36.f;
+    shown->fontSize = controlWidth > SettingRows::kControlWidth ? 34.f : 36.f;
     desk.refreshers.push_back([ref = platform::Ref<platform::Text>(shown), value] {
         if (ref) ref->SetText(value());
     });
@@ -130,6 +135,8 @@ void BuildControls(SettingRows& rows) {
         platform::GameObject* row = rows.Row(fmt::format("Binding({})", action), Panel::ActionTerm(action), "",
                                              key0Right + kKeySlot.x);
         platform::Transform& r = row->transform();
+        if (platform::Transform* label = r.Find("Label"))
+            if (auto* text = label->gameObject().GetComponent<platform::Text>()) text->fontSize = kBindingLabelSize;
         for (int slot = 0; slot < platform::Bindings::kSlots; ++slot)
             Slot(r, desk, fmt::format("OnclickBind({},{})", action, slot), slot == 0 ? key0Right : key1Right, kKeySlot,
                  [d = &desk, action, slot] { d->OnclickBind(action, slot); },
