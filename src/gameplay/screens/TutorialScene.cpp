@@ -53,7 +53,7 @@ constexpr Vector2 kWallPicture{240.f, 150.f};  // the button panels', low enough
 // The leader's start: the walk's fixed turns then bring the chain up the column x = -3.6 + 8.47,
 // 3.7 to the left of the dummy at (8.6, 2).
 constexpr Vector2 kChainStart{-3.6f, 5.f};
-constexpr Vector2 kOkButton{380.f, 150.f};
+constexpr Vector2 kOkButton{400.f, 150.f};
 constexpr Vector2 kHandSize{150.f, 150.f};
 
 GameObject* Panel(Transform& layer, const std::string& name, float dim) {
@@ -106,6 +106,7 @@ GameObject* ButtonPanel(Transform& layer, TutorialController& tut, const std::st
     Words(b, term, {0.f, kLowBoard.y * 0.5f - 140.f}, {840.f, 170.f});
     platform::Button* ok = ui::MakeButton(b, buttonName, "UI/ButtonStart", {0.f, -kLowBoard.y * 0.5f + 30.f}, kOkButton,
                                           tut, close, buttonTerm, 62.f);
+    if (auto* label = ok->GetComponentInChildren<platform::Text>()) label->wrap = false;  // a button's word on one line
     Hand(ok->transform(), TutorialHand::kPulse, {140.f, -70.f});
     return panel;
 }

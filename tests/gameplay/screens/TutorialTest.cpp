@@ -227,6 +227,25 @@ TEST_F(TutorialTest, EveryStepShowsTheChainClearOfItsBoardAndThePadAtEveryShape)
     }
 }
 
+// The arrow pad's buttons count as the swipe a direction panel asks for: the wrong one does
+// nothing, the one asked for turns the chain and closes the panel.
+TEST_F(TutorialTest, TheArrowPadsButtonTakesADirectionPanelsTurn) {
+    WalkToTheRightPanel();
+    harness->StepSeconds(TutorialController::kConditionDelay);
+    auto press = [&](const char* button) {
+        auto* rect = platform::GameObject::Find(button)->GetComponent<platform::RectTransform>();
+        const platform::RectF r = rect->ReferenceRect();
+        platform::Gestures::QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        harness->Step(2);
+    };
+    press("OnclickArrowMove(0)");  // up
+    EXPECT_EQ(ShownPanel(), "tutorialRight");
+    EXPECT_EQ(Heading(), Vector2::down());
+    press("OnclickArrowMove(2)");  // right
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_EQ(Heading(), Vector2::right());
+}
+
 TEST_F(TutorialTest, ASwipeDownNeverCountsWhateverThePanel) {
     WalkToTheRightPanel();
     harness->StepSeconds(TutorialController::kConditionDelay);
