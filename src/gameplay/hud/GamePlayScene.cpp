@@ -390,6 +390,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     hint->outline = 3.f;
     board->gameObject().SetActive(false);
     hud.readyPanel = &board->gameObject();
+    view.readyBoard = board->gameObject().GetComponent<platform::RectTransform>();
 
     // The stage's screens (the lose dim and the panels to come) cover the whole window, not only
     // its safe area: they hang from the canvas itself.

@@ -62,8 +62,36 @@ void StageView::Update() {
             // the first frames, and a stage that opens halted does not ease the camera.
             follow->offset = {0.f, StartLook()};
             follow->Snap();
+            KeepReadyBoardOverLeader();
         }
     }
+}
+
+// The board's own place, unless it would cover the leader: then its lower edge goes kReadyGap
+// above the leader's head (over the chain behind it, for the moment the board shows).
+void StageView::KeepReadyBoardOverLeader() {
+    const MovePart* leader = chain ? chain->Leader() : nullptr;
+    platform::RectTransform* area = readyBoard ? readyBoard->parentRect() : nullptr;
+    if (!leader || !area || !camera) return;
+    if (!readyPlaced_) {
+        readyY_ = readyBoard->anchoredPosition.y;
+        readyPlaced_ = true;
+    }
+    const Vector2 screen = platform::Graphics::Current().screenSize();
+    const float scale = platform::Canvas::ScaleFactor(screen);
+    if (scale <= 0.f) return;
+    const platform::RectF within = area->CanvasRect();
+    // A world height as the board's anchored y (canvas units from the middle of its area).
+    auto anchored = [&](float worldY) {
+        const Vector2 p = camera->WorldToScreenPoint({leader->position().x, worldY, 0.f}, screen);
+        const float canvasY = platform::Canvas::kReference.y - (p.y - platform::Canvas::Offset(screen).y) / scale;
+        return canvasY - (within.y + within.h * 0.5f);
+    };
+    const float head = anchored(leader->position().y + kHeroAbove);
+    const float feet = anchored(leader->position().y - kHeroAbove);
+    const float half = readyBoard->sizeDelta.y * 0.5f;
+    const bool covers = readyY_ - half < head && feet < readyY_ + half;
+    readyBoard->anchoredPosition.y = covers ? head + kReadyGap + half : readyY_;
 }
 
 void StageView::EndStartLook() {

@@ -202,7 +202,8 @@ TEST_F(StageViewTest, TheHudsPiecesFitTheirBarAndTheEdgeMarkerStaysOnScreenAtEve
 // A stage opens with its chain laid out above the leader: a full chain of ten shows whole, every
 // hero on the screen under the HUD, at every shape (where the view is too low for it, the camera
 // looks higher while the chain stands, the leader still in sight), and once the chain moves the
-// camera is back on its leader. A short chain starts where it always did. (A 16:9 landscape
+// camera is back on its leader. The Ready board, shown meanwhile, leaves the leader in sight. A
+// short chain starts where it always did. (A 16:9 landscape
 // window's view under the HUD is lower than a chain of ten: there the leader and as many of its
 // heroes as fit show.)
 TEST_F(StageViewTest, AFullChainStartsWholeUnderTheHudAndTheCameraThenFollowsItsLeader) {
@@ -222,6 +223,11 @@ TEST_F(StageViewTest, AFullChainStartsWholeUnderTheHudAndTheCameraThenFollowsIts
             EXPECT_GE(top.y, hudBottom - 0.5f) << "hero " << i << " under the HUD";
             EXPECT_LE(feet.y, screen.y + 0.5f) << "hero " << i << " below the screen";
         }
+        // The Ready board leaves the leader in sight: the player looks there for the first turn.
+        const RectF board = ScreenRectOf("readyPanel", screen);
+        platform::Vector2 head = camera->WorldToScreenPoint({at(0).x, at(0).y + kHeroAbove, 0.f}, screen);
+        platform::Vector2 feet = camera->WorldToScreenPoint({at(0).x, at(0).y - kHeroAbove, 0.f}, screen);
+        EXPECT_TRUE(board.y + board.h <= head.y + 0.5f || board.y >= feet.y - 0.5f) << "the Ready board covers the leader";
         platform::Pause::Release(platform::PauseReason::Ready);
         Step(60);
         auto* follow = camera->GetComponent<platform::CameraFollow>();
