@@ -34,7 +34,7 @@ public:
     // Whether a panel of this size puts its board beside the chain (a landscape screen).
     static bool IsWide(platform::Vector2 panel) { return panel.x >= panel.y; }
 
-    void Start() override { Fit(); }
+    void OnEnable() override { Fit(); }  // placed before the panel is first drawn
     void Update() override { Fit(); }
 
 private:
