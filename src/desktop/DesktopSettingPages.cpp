@@ -27,13 +27,18 @@ using Panel = DesktopSettingsPanel;
 using platform::Vector2;
 
 constexpr const char* kEmptySlot = "—";
-constexpr Vector2 kKeySlot{190.f, 96.f};
-constexpr Vector2 kPadSlot{180.f, 96.f};
-constexpr float kSlotGap = 10.f;
+constexpr Vector2 kKeySlot{170.f, 96.f};
+constexpr Vector2 kPadSlot{170.f, 96.f};
+constexpr float kBindingLabelSize = 40.f;  // the action's name beside its three slots
+constexpr float kSlotGap = 8.f;
+constexpr float kWideChoice = 520.f;  // a choice whose values are words, not numbers
 
-// What a slot shows: the key's name, or the pad button's short name.
+// What a slot shows: the key's name (the one longer than a slot shortened as keyboards print it),
+// or the pad button's short name.
 std::string KeyLabel(platform::KeyCode k) {
-    return k == platform::KeyCode::None ? std::string(kEmptySlot) : std::string(platform::Input::KeyName(k));
+    if (k == platform::KeyCode::None) return kEmptySlot;
+    if (k == platform::KeyCode::Backspace) return "Bksp";
+    return std::string(platform::Input::KeyName(k));
 }
 std::string PadLabel(platform::PadButton b) {
     using platform::PadButton;
@@ -60,9 +65,10 @@ void Slot(platform::Transform& row, Panel& desk, const std::string& name, float 
           std::function<void()> click, std::function<std::string()> label) {
     platform::Button* b = ui::MakeButton(row, name, menu_ui::kButton, {}, size, *desk.panel, std::move(click));
     menu_ui::Place(b, {1.f, 0.5f}, {-right, 0.f}, size);
-    platform::Text* text = ui::MakeText(b->transform(), "Label", "", {}, size, 32.f, false);
+    platform::Text* text = ui::MakeText(b->transform(), "Label", "", {}, size, 34.f, false);
     text->outline = 2.5f;
-    text->gameObject().GetComponent<platform::RectTransform>()->SetStretch(10.f, 6.f, 10.f, 6.f);
+    text->wrap = false;
+    text->gameObject().GetComponent<platform::RectTransform>()->SetStretch(4.f, 6.f, 4.f, 6.f);
     desk.refreshers.push_back([ref = platform::Ref<platform::Text>(text), label, d = &desk, name] {
         if (!ref) return;
         // The slot waiting for its key says so.
@@ -83,12 +89,14 @@ void Toggle(SettingRows& rows, Panel& desk, const char* term, const std::string&
 }
 
 // A value between arrows; with `share`, a bar under it shows where in its range it is.
+// A wide one (`controlWidth` past the usual) makes room for values that are words.
 void Stepper(SettingRows& rows, Panel& desk, const char* handler, const char* term, const char* icon, Panel::Stepper which,
-             std::function<std::string()> value, std::function<float()> share = {}) {
+             std::function<std::string()> value, std::function<float()> share = {},
+             float controlWidth = SettingRows::kControlWidth) {
     platform::Text* shown = rows.Choice(handler, term, icon, [d = &desk, which] { d->OnclickStep(which, -1); },
-                                        [d = &desk, which] { d->OnclickStep(which, 1); });
+                                        [d = &desk, which] { d->OnclickStep(which, 1); }, controlWidth);
     shown->wrap = false;
-    shown->fontSize = 36.f;
+    shown->fontSize = controlWidth > SettingRows::kControlWidth ? 34.f : 36.f;
     desk.refreshers.push_back([ref = platform::Ref<platform::Text>(shown), value] {
         if (ref) ref->SetText(value());
     });
@@ -109,10 +117,11 @@ std::string Percent(int level) { return platform::Localization::Format("UIText/D
 // The sound page gets the two levels under its switches.
 void BuildVolumes(SettingRows& rows) {
     Panel& desk = Panel::On(rows);
-    Stepper(rows, desk, "OnclickVolumeEffects", "UIText/Desktop_VolumeEffects", "UIMain/IconSound", Panel::Stepper::Effects,
+    // (No icons: the switches above them carry the same ones, and the labels need the room.)
+    Stepper(rows, desk, "OnclickVolumeEffects", "UIText/Desktop_VolumeEffects", "", Panel::Stepper::Effects,
             [] { return Percent(DesktopSettings::Current().volumeEffects); },
             [] { return DesktopSettings::Current().volumeEffects / 100.f; });
-    Stepper(rows, desk, "OnclickVolumeMusic", "UIText/Desktop_VolumeMusic", "UIMain/IconMusic", Panel::Stepper::Music,
+    Stepper(rows, desk, "OnclickVolumeMusic", "UIText/Desktop_VolumeMusic", "", Panel::Stepper::Music,
             [] { return Percent(DesktopSettings::Current().volumeMusic); },
             [] { return DesktopSettings::Current().volumeMusic / 100.f; });
 }
@@ -126,6 +135,8 @@ void BuildControls(SettingRows& rows) {
         platform::GameObject* row = rows.Row(fmt::format("Binding({})", action), Panel::ActionTerm(action), "",
                                              key0Right + kKeySlot.x);
         platform::Transform& r = row->transform();
+        if (platform::Transform* label = r.Find("Label"))
+            if (auto* text = label->gameObject().GetComponent<platform::Text>()) text->fontSize = kBindingLabelSize;
         for (int slot = 0; slot < platform::Bindings::kSlots; ++slot)
             Slot(r, desk, fmt::format("OnclickBind({},{})", action, slot), slot == 0 ? key0Right : key1Right, kKeySlot,
                  [d = &desk, action, slot] { d->OnclickBind(action, slot); },
@@ -156,7 +167,7 @@ void BuildAccess(SettingRows& rows) {
         return platform::Localization::Get(platform::Localization::CurrentLanguage() == "Vietnamese"
                                                ? "UIText/Desktop_Lang_Vietnamese"
                                                : "UIText/Desktop_Lang_English");
-    });
+    }, {}, kWideChoice);
     rows.Heading("UIText/Desktop_Window");
     Toggle(rows, desk, "UIText/Desktop_Fullscreen", "Fullscreen", [] {
         platform::Window* w = platform::Window::Active();
@@ -167,7 +178,7 @@ void BuildAccess(SettingRows& rows) {
         int cap = platform::WindowPrefs::StoredPacing().fpsCap;
         return cap == 0 ? platform::Localization::Get("UIText/Desktop_NoLimit")
                         : platform::Localization::Format("UIText/Desktop_Fps", std::to_string(cap));
-    });
+    }, {}, kWideChoice);
 }
 
 const bool registered = [] {

@@ -29,8 +29,11 @@ using platform::Vector2;
 
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kBoard{1000.f, 1320.f};
-constexpr Vector2 kCell{290.f, 340.f};
-constexpr Vector2 kBigCell{890.f, 360.f};
+// The cells keep clear of the frame's border at the board's bottom edge.
+constexpr Vector2 kCell{290.f, 326.f};
+constexpr Vector2 kBigCell{890.f, 340.f};
+constexpr float kFirstRow = 210.f;  // the first row's top, down from the board's top
+constexpr float kRowGap = 14.f;
 
 platform::Text* Line(Transform& parent, const std::string& name, const std::string& term, Vector2 anchor, Vector2 at,
                      Vector2 size, float fontSize, bool isTerm = true) {
@@ -86,7 +89,7 @@ void BuildCell(Transform& board, DailyRewards& window, int day, Vector2 at, Vect
     label->color = platform::Color::Hex(0xffe07a);
     window.textDay.push_back(label);
 
-    const Vector2 touch = big ? Vector2{340.f, 290.f} : Vector2{230.f, 200.f};
+    const Vector2 touch = big ? Vector2{340.f, 280.f} : Vector2{226.f, 190.f};
     platform::Button* button = ui::MakeButton(c, fmt::format("OnclickCollect({})", day), "", {}, touch, window,
                                               [w = &window, day] { w->OnclickCollect(day); });
     Place(button, big ? Vector2{0.f, 0.5f} : Vector2{0.5f, 0.5f}, big ? Vector2{60.f, -20.f} : Vector2{0.f, 8.f}, touch);
@@ -125,9 +128,9 @@ void BuildDailyReward(GameObject& root) {
 
     for (int day = 0; day < DailyRewards::kBigBox; ++day) {
         const int col = day % 3, row = day / 3;
-        BuildCell(f, *window, day, {(col - 1) * (kCell.x + 15.f), -220.f - row * (kCell.y + 16.f)}, kCell);
+        BuildCell(f, *window, day, {(col - 1) * (kCell.x + 15.f), -kFirstRow - row * (kCell.y + kRowGap)}, kCell);
     }
-    BuildCell(f, *window, DailyRewards::kBigBox, {0.f, -220.f - 2 * (kCell.y + 16.f)}, kBigCell);
+    BuildCell(f, *window, DailyRewards::kBigBox, {0.f, -kFirstRow - 2 * (kCell.y + kRowGap)}, kBigCell);
 }
 
 const bool registered = [] {

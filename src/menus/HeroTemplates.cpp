@@ -36,6 +36,7 @@ using platform::Vector2;
 
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr float kContentWidth = 940.f;
+constexpr float kBoardWidth = 1020.f;
 constexpr float kContentHeight = 1290.f;  // within the view of a 9:16 phone (1292)
 
 platform::Text* Line(Transform& parent, const std::string& name, const std::string& termOrText, Vector2 at,
@@ -77,6 +78,11 @@ void BuildSystemHero(GameObject& root) {
     frame->sliceBorder = 90.f;
     auto* boardRect = frame->gameObject().GetComponent<platform::RectTransform>();
     boardRect->SetStretch(30.f, 20.f, 30.f, 10.f);
+    // Full height, but never wider than on the reference picture (30 inside each side of 1080):
+    // on a landscape window the panel stays the column its content is, not a wide empty frame
+    // (which is all that would show round the daily-reward window over it).
+    boardRect->anchorMin.x = boardRect->anchorMax.x = 0.5f;
+    boardRect->sizeDelta.x = kBoardWidth;
     boardRect->anchoredPosition.x = SystemHeroController::kOutX;  // slides in when the panel opens
     panel->board = boardRect;
     Transform& f = frame->transform();

@@ -141,6 +141,8 @@ void MainController::OnclickHero() {
 }
 
 void MainController::OnclickFight() {
+    const bool panelOpen = pointMid && pointMid->transform().childCount() > 0;
+    tabUnderWindow_ = panelOpen && selectedTab_ != kTabFight ? selectedTab_ : kTabNone;
     ShowHideBtnAll(kTabFight);
     DeleteChild();
     ShowHideBtnAdd(true);
@@ -148,6 +150,20 @@ void MainController::OnclickFight() {
     if (!window) return;
     if (auto* w = window->GetComponent<WindowStage>()) w->InitParam(this);
     SetChildHigh(*window);
+}
+
+void MainController::ReturnFromWindowStage() {
+    ResetIndex();
+    if (GameManager::tutorial == GameManager::kTutorialMenuHeroes ||
+        GameManager::tutorial == GameManager::kTutorialMenuBattle)
+        return;
+    switch (tabUnderWindow_) {
+        case kTabQuest: OnclickQuest(); break;
+        case kTabShop: ShowShop(0); break;
+        case kTabSetting: OnclickSetting(); break;
+        default: OnclickHero(); break;
+    }
+    tabUnderWindow_ = kTabNone;
 }
 
 void MainController::OnclickQuest() {

@@ -90,6 +90,10 @@ public:
 
     // ---- for the panels -------------------------------------------------------------------------
     void ResetIndex();
+    // The pre-battle window left by its back button: after ResetIndex, the panel the window
+    // covered opens again, or the hero panel (the menu's first screen) when it covered none, so
+    // the menu never stands empty behind it. The menu tutorial's steps keep the bare menu.
+    void ReturnFromWindowStage();
     void ShowHideBtnAll(int idBtn);
     void ShowHideBtnAdd(bool active);
     void SetPointRed();
@@ -126,4 +130,5 @@ private:
     platform::Routine MakeCoins(platform::Vector2 from, int type);
     platform::GameObject* OpenPanel(int tab, const std::string& path, bool showAdd);
     int selectedTab_ = kTabNone;
+    int tabUnderWindow_ = kTabNone;  // the panel's tab the pre-battle window was opened over
 };

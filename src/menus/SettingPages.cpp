@@ -58,7 +58,8 @@ platform::GameObject* SettingRows::Row(const std::string& name, const std::strin
         menu_ui::Place(picture, {0.f, 0.5f}, {left, 0.f}, kIconSize);
         left += kIconSize.x + 24.f;
     }
-    platform::Text* label = ui::MakeText(row->transform(), "Label", labelTerm, {}, {}, 50.f);
+    platform::Text* label = ui::MakeText(row->transform(), "Label", labelTerm, {}, {}, kLabelSize);
+    label->wrap = false;  // a row reads as one line: a label that does not fit is a fault of the layout
     label->alignment = platform::TextAlign::MiddleLeft;
     label->outline = 3.f;
     label->gameObject().GetComponent<platform::RectTransform>()->SetStretch(left, 0.f, controlWidth + 20.f, 0.f);
@@ -86,8 +87,9 @@ platform::Button* SettingRows::Button(const std::string& handler, const std::str
 }
 
 platform::Text* SettingRows::Choice(const std::string& handler, const std::string& labelTerm, const std::string& icon,
-                                    std::function<void()> onPrevious, std::function<void()> onNext) {
-    platform::GameObject* row = Row(handler + "Row", labelTerm, icon);
+                                    std::function<void()> onPrevious, std::function<void()> onNext,
+                                    float controlWidth) {
+    platform::GameObject* row = Row(handler + "Row", labelTerm, icon, controlWidth);
     platform::Transform& r = row->transform();
     platform::Button* previous =
         ui::MakeButton(r, handler + "Previous", "UI/ArrowButton", {}, kArrowSize, panel_, std::move(onPrevious));
@@ -96,7 +98,7 @@ platform::Text* SettingRows::Choice(const std::string& handler, const std::strin
         rect->pivot = {0.5f, 0.5f};
         rect->anchoredPosition.x -= kArrowSize.x * 0.5f;
     };
-    centred(menu_ui::Place(previous, {1.f, 0.5f}, {-(kControlWidth - kArrowSize.x), 0.f}, kArrowSize));
+    centred(menu_ui::Place(previous, {1.f, 0.5f}, {-(controlWidth - kArrowSize.x), 0.f}, kArrowSize));
     previous->transform().SetLocalRotation(90.f);
     platform::Button* next = ui::MakeButton(r, handler + "Next", "UI/ArrowButton", {}, kArrowSize, panel_, std::move(onNext));
     centred(menu_ui::Place(next, {1.f, 0.5f}, {-20.f, 0.f}, kArrowSize));
@@ -104,7 +106,7 @@ platform::Text* SettingRows::Choice(const std::string& handler, const std::strin
     platform::Text* value = ui::MakeText(r, handler + "Value", "", {}, {}, 42.f, false);
     value->outline = 3.f;
     value->gameObject().GetComponent<platform::RectTransform>()->SetAnchor(
-        {1.f, 0.5f}, {-20.f - kArrowSize.x, 0.f}, {kControlWidth - 2.f * kArrowSize.x - 20.f, kRowHeight});
+        {1.f, 0.5f}, {-20.f - kArrowSize.x, 0.f}, {controlWidth - 2.f * kArrowSize.x - 20.f, kRowHeight});
     return value;
 }
 

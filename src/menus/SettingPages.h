@@ -41,6 +41,7 @@ public:
     static constexpr float kRowHeight = 150.f;
     static constexpr float kGap = 24.f;
     static constexpr float kControlWidth = 340.f;  // the right part of a row, for its control
+    static constexpr float kLabelSize = 44.f;      // a row's label: one line, clear of the control
 
     SettingRows(platform::Transform& list, SettingController& panel) : list_(list), panel_(panel) {}
 
@@ -55,10 +56,12 @@ public:
     // A button at the row's right with its own label term.
     platform::Button* Button(const std::string& handler, const std::string& labelTerm, const std::string& icon,
                              const std::string& buttonTerm, std::function<void()> onClick);
-    // A value between two arrows, "<handler>Previous" and "<handler>Next"; returns the value's text
-    // (the caller's refresher writes it).
+    // A value between two arrows, "<handler>Previous" and "<handler>Next", in the row's right
+    // `controlWidth` (wider for longer values); returns the value's text (the caller's refresher
+    // writes it).
     platform::Text* Choice(const std::string& handler, const std::string& labelTerm, const std::string& icon,
-                           std::function<void()> onPrevious, std::function<void()> onNext);
+                           std::function<void()> onPrevious, std::function<void()> onNext,
+                           float controlWidth = kControlWidth);
     // A small heading over the rows that follow.
     platform::Text* Heading(const std::string& term);
 

@@ -33,7 +33,8 @@ using platform::Vector2;
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr float kTitleHeight = 170.f;
 constexpr float kStripHeight = 130.f;
-constexpr Vector2 kPageButton{280.f, 110.f};
+constexpr Vector2 kPageButton{300.f, 110.f};
+constexpr Vector2 kPageIcon{64.f, 64.f};
 
 // The sound page: effects and music.
 const bool soundPage = SettingPages::Register({
@@ -67,14 +68,15 @@ void BuildPageStrip(Transform& board, SettingController& panel, const std::vecto
             look->type = platform::ImageType::Sliced;
             look->sliceBorder = 36.f;
             look->gameObject().GetComponent<platform::RectTransform>()->SetStretch();
-            float left = 20.f;
+            float left = 16.f;
             if (!icons[i].empty()) {
-                platform::Image* icon = Picture(look->transform(), "Icon", icons[i], {}, {76.f, 76.f});
-                Place(icon, {0.f, 0.5f}, {left, 0.f}, {76.f, 76.f});
-                left += 84.f;
+                platform::Image* icon = Picture(look->transform(), "Icon", icons[i], {}, kPageIcon);
+                Place(icon, {0.f, 0.5f}, {left, 0.f}, kPageIcon);
+                left += kPageIcon.x + 6.f;
             }
-            platform::Text* label = ui::MakeText(look->transform(), "Label", titles[i], {}, {}, 38.f);
-            label->gameObject().GetComponent<platform::RectTransform>()->SetStretch(left, 0.f, 14.f, 0.f);
+            platform::Text* label = ui::MakeText(look->transform(), "Label", titles[i], {}, {}, 34.f);
+            label->wrap = false;
+            label->gameObject().GetComponent<platform::RectTransform>()->SetStretch(left, 0.f, 10.f, 0.f);
             label->outline = 3.f;
             if (!on) label->color = platform::Color::Hex(0xd0d8ee);
             (on ? panel.pageOn : panel.pageOff).push_back(&look->gameObject());

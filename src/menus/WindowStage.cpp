@@ -205,7 +205,7 @@ void WindowStage::OnclickBattle() {
 
 void WindowStage::OnclickBack() {
     menu_ui::ButtonSound();
-    if (main) main->ResetIndex();
+    if (main) main->ReturnFromWindowStage();
     platform::Destroy(&gameObject());
 }
 

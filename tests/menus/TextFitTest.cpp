@@ -1,7 +1,9 @@
-// Every text of every menu panel fits its box in both languages (see support/TextFit.h).
+// Every text of every menu panel fits its box in both languages (see support/TextFit.h), also on
+// each page of the settings panel, the desktop's pages included.
 #include "MenuFixture.h"
 #include "support/TextFit.h"
 
+#include "menus/SettingController.h"
 #include "menus/SystemHeroController.h"
 #include "platform/i18n/Localization.h"
 #include "platform/render/TextRenderer.h"
@@ -45,12 +47,27 @@ TEST_F(TextFitTest, EveryMenuPanelsTextsFitTheirBoxesInBothLanguages) {
         {"daily rewards", [](MainController& m) { m.OnclickDailyReward(); }},
         {"settings", [](MainController& m) { m.OnclickSetting(); }},
     };
+    // Every page of the settings panel, whoever registered it (the sound page, the desktop's
+    // controls and access pages …).
+    auto setting = [] { return platform::Engine::Current().FindObjectOfType<SettingController>(); };
+    OpenMenu();
+    Menu()->OnclickSetting();
+    ASSERT_NE(setting(), nullptr);
+    const int pages = static_cast<int>(setting()->pages.size());
+    ASSERT_GE(pages, 3);
+    std::vector<Panel> all(std::begin(panels), std::end(panels));
+    for (int page = 1; page < pages; ++page)
+        all.push_back({"", [page, setting](MainController& m) {
+                           m.OnclickSetting();
+                           setting()->ShowPage(page);
+                       }});
     GameManager::unlockHero.fill(1);
     GameManager::maxHeroBattle = GameManager::kHeroKinds;
     for (const char* language : {"English", "Vietnamese"}) {
         platform::Localization::SetLanguage(language);
-        for (const Panel& panel : panels) {
-            SCOPED_TRACE(fmt::format("{}, {}", language, panel.name));
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Panel& panel = all[i];
+            SCOPED_TRACE(fmt::format("{}, {}", language, *panel.name ? panel.name : fmt::format("settings page {}", i - std::size(panels) + 1)));
             if (panel.runEnded) GameManager::listHeroBattle.clear();
             else GameManager::listHeroBattle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
             OpenMenu();

@@ -201,15 +201,40 @@ TEST_F(PreBattle, ABoughtBoostShowsItsMarkForTheWholeRunAndCountsForItsMission) 
     EXPECT_FALSE(w->buttonBoughtBuff[1]->activeSelf());
 }
 
-TEST_F(PreBattle, BackAndThePlusButtonsLeaveTheWindow) {
+// Back leaves the window for the menu as it stood under it: the panel it covered comes back with
+// its tab, and the hero panel when it covered none (the menu opened on it, as after a won stage),
+// so the menu never stands empty. A "+" leaves it for the shop.
+TEST_F(PreBattle, BackReturnsToThePanelTheWindowCoveredAndThePlusButtonsToTheShop) {
     RunInProgress();
-    WindowStage* w = OpenWindow();
+    struct Case {
+        const char* under;  // the panel open when the window opened ("" for none)
+        void (MainController::*open)();
+        const char* back;   // the panel shown after back
+        int tab;
+    };
+    for (const Case c : {Case{"", nullptr, "systemHero", MainController::kTabHero},
+                         Case{"systemMission", &MainController::OnclickQuest, "systemMission", MainController::kTabQuest},
+                         Case{"setting", &MainController::OnclickSetting, "setting", MainController::kTabSetting}}) {
+        SCOPED_TRACE(c.back);
+        GameManager::indexMain = c.open ? 0 : MainController::kTabFight;  // none: the menu opens on the window
+        OpenMenu();
+        MainController* menu = Menu();
+        if (c.open) {
+            (menu->*c.open)();
+            harness->Step(2);
+            ASSERT_EQ(Children(menu->pointMid), std::vector<std::string>{c.under});
+            menu->OnclickFight();
+            harness->Step(2);
+        }
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(menu->selectedTab(), MainController::kTabFight);
+        Window()->OnclickBack();
+        harness->Step(2);
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(Children(menu->pointMid), std::vector<std::string>{c.back});
+        EXPECT_EQ(menu->selectedTab(), c.tab);
+    }
     MainController* menu = Menu();
-    EXPECT_EQ(menu->selectedTab(), MainController::kTabFight);
-    w->OnclickBack();
-    harness->Step();
-    EXPECT_EQ(Window(), nullptr);
-    EXPECT_EQ(menu->selectedTab(), MainController::kTabNone);
     menu->OnclickFight();
     harness->Step(2);
     Window()->OnclickAddGem();

@@ -1,7 +1,9 @@
 #pragma once
 // Whether the interface's texts fit their boxes: a wrapped text needs no more lines than its box
 // is high, a text on one line is no wider than its box. Sizes are the unscaled canvas units of
-// the layout (font and box alike), so what fits holds at every window shape.
+// the layout (font and box alike), so what fits holds at every window shape, with one exception
+// the check takes in: no text is drawn below Text::kMinPixels, so on a small landscape window
+// (800 × 600, where the canvas is 1440 units high) a small font is drawn larger than its size.
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -10,11 +12,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 namespace text_fit {
 
 inline constexpr float kRoom = 0.97f;  // the share of its box's width a text may take
+// The smallest font size as drawn on an 800 × 600 window, in canvas units.
+inline constexpr float kSmallestDrawn = platform::Text::kMinPixels * 1440.f / 600.f;
 
 // What overflows among the active texts of the scene now, one line per text ("" when all fit).
 inline std::string Overflowing() {
@@ -27,7 +32,7 @@ inline std::string Overflowing() {
         const std::string shown = text->Shown();
         if (shown.empty()) continue;
         platform::TextStyle style;
-        style.size = text->fontSize;
+        style.size = std::max(text->fontSize, kSmallestDrawn);
         style.bold = text->bold;
         style.wrap = text->wrap;
         const platform::Vector2 box = rect->size();

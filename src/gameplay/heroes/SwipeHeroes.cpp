@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -80,6 +82,9 @@ void SwipeHeroes::SpawnHeroLeader() {
                              kLeaderPath, nameHero[id]);
         return;
     }
+    const int parts = std::min(GameManager::maxHeroBattle, 1 + static_cast<int>(GameManager::listHeroBattle.size()));
+    const Vector2 start = StartPosition(parts);
+    leader->transform().SetPosition(Vector3{start.x, start.y, 0.f});
     heroConLeader = hero;
     hero->swipeHero = this;
     hero->posList = 0;
@@ -91,6 +96,11 @@ void SwipeHeroes::SpawnHeroLeader() {
     listPart.emplace_back(part);
     MoveAllPart(posHead, Vector2::down());
     SetCount();
+}
+
+Vector2 SwipeHeroes::StartPosition(int parts) const {
+    const float tail = distanceHero * static_cast<float>(std::max(0, parts - 1));
+    return {startLeader.x, std::min(startLeader.y, kStartTailTop - tail)};
 }
 
 void SwipeHeroes::SpawnHeroTail(int idHr) {

@@ -44,6 +44,9 @@ public:
     static constexpr float kStepTime = 1.f / 60.f;  // a chain step: slow frames take several
     static constexpr float kBounceVertical = 0.15f;    // push back from a wall met moving up or down
     static constexpr float kBounceHorizontal = 0.2f;   // push back from a wall met moving sideways
+    // No hero of the starting chain is laid out above this height (world units): on a portrait
+    // screen, where the camera cannot rise much, the last one stands clear of the HUD.
+    static constexpr float kStartTailTop = 7.5f;
     static constexpr float kBaseShield = 50.f;
     static constexpr int kShieldSupportItem = 5;    // levelItemSupport entry added to the shield
     static constexpr float kSlowSeconds = 2.f;
@@ -65,6 +68,10 @@ public:
     float distanceHero = 1.25f;
     std::vector<platform::Ref<MovePart>> listPart;
     platform::Ref<platform::CameraFollow> _cam;  // configured
+    // Where the leader starts (configured; the stage's centre unless the scene says otherwise).
+    // The chain is laid out above it, against the way it first marches, so a long one starts lower
+    // (StartPosition): the whole chain is in sight when the stage begins.
+    platform::Vector2 startLeader{};
     platform::Ref<UIGamePlay> _UIGamePlay;
     platform::Ref<SetDataHeroes> setDataHr;
     platform::Ref<HeroesController> heroConLeader;
@@ -89,6 +96,10 @@ public:
     // ---- the chain (SwipeHeroes.cpp) ------------------------------------------------------------
     void SpawnHero();
     void SpawnHeroLeader();
+    // Where the leader of a starting chain of `parts` heroes stands: `startLeader`, or lower where
+    // the chain laid out above it would reach past kStartTailTop.
+    platform::Vector2 StartPosition(int parts) const;
+
     // Appends hero idHr one spacing behind the last part; a full chain (maxHeroBattle) refuses silently.
     void SpawnHeroTail(int idHr);
     void SetDataHero(HeroesController* _heroCon, int _idHr);

@@ -202,6 +202,7 @@ void GamePlayScene::Build(bool forTutorial) {
     stage->AddComponent<UISkillController>();
     auto* swipe = stage->AddComponent<SwipeHeroes>();
     swipe->_cam = follow;
+    view->chain = swipe;
     BuildHud(*swipe, *hud, *view);
 }
 
@@ -389,6 +390,7 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
     hint->outline = 3.f;
     board->gameObject().SetActive(false);
     hud.readyPanel = &board->gameObject();
+    view.readyBoard = board->gameObject().GetComponent<platform::RectTransform>();
 
     // The stage's screens (the lose dim and the panels to come) cover the whole window, not only
     // its safe area: they hang from the canvas itself.

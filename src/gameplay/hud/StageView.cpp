@@ -1,5 +1,7 @@
 #include "gameplay/hud/StageView.h"
 
+#include "gameplay/common/MovePart.h"
+#include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/GamePlayScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
@@ -43,10 +45,74 @@ void StageView::Update() {
     // Its heroes are drawn from the next frame, so this one is not shown: the stage appears with
     // its chain.
     if (!snapped_ && follow && follow->CurrentTarget()) {
+        const MovePart* leader = chain ? chain->Leader() : nullptr;
+        startLook_ = leader && &leader->gameObject() == follow->CurrentTarget();
+        if (startLook_) leaderStart_ = leader->position();
         follow->Snap();
         snapped_ = true;
         platform::Graphics::Current().HoldNextFrame();
     }
+    if (startLook_) {
+        const MovePart* leader = chain ? chain->Leader() : nullptr;
+        if (!leader || !follow || &leader->gameObject() != follow->CurrentTarget() ||
+            Vector2::Distance(leader->position(), leaderStart_) > 0.f) {
+            EndStartLook();
+        } else {
+            // Looked at again every frame while the chain stands: the HUD's measure settles over
+            // the first frames, and a stage that opens halted does not ease the camera.
+            follow->offset = {0.f, StartLook()};
+            follow->Snap();
+            KeepReadyBoardOverLeader();
+        }
+    }
+}
+
+// The board's own place, unless it would cover the leader: then its lower edge goes kReadyGap
+// above the leader's head (over the chain behind it, for the moment the board shows).
+void StageView::KeepReadyBoardOverLeader() {
+    const MovePart* leader = chain ? chain->Leader() : nullptr;
+    platform::RectTransform* area = readyBoard ? readyBoard->parentRect() : nullptr;
+    if (!leader || !area || !camera) return;
+    if (!readyPlaced_) {
+        readyY_ = readyBoard->anchoredPosition.y;
+        readyPlaced_ = true;
+    }
+    const Vector2 screen = platform::Graphics::Current().screenSize();
+    const float scale = platform::Canvas::ScaleFactor(screen);
+    if (scale <= 0.f) return;
+    const platform::RectF within = area->CanvasRect();
+    // A world height as the board's anchored y (canvas units from the middle of its area).
+    auto anchored = [&](float worldY) {
+        const Vector2 p = camera->WorldToScreenPoint({leader->position().x, worldY, 0.f}, screen);
+        const float canvasY = platform::Canvas::kReference.y - (p.y - platform::Canvas::Offset(screen).y) / scale;
+        return canvasY - (within.y + within.h * 0.5f);
+    };
+    const float head = anchored(leader->position().y + kHeroAbove);
+    const float feet = anchored(leader->position().y - kHeroAbove);
+    const float half = readyBoard->sizeDelta.y * 0.5f;
+    const bool covers = readyY_ - half < head && feet < readyY_ + half;
+    readyBoard->anchoredPosition.y = covers ? head + kReadyGap + half : readyY_;
+}
+
+void StageView::EndStartLook() {
+    startLook_ = false;
+    if (follow) follow->offset = {};
+}
+
+float StageView::StartLook() const {
+    const platform::Camera* eye = camera.get();
+    if (!chain || !eye) return 0.f;
+    const MovePart* leader = chain->Leader();
+    if (!leader) return 0.f;
+    float top = leader->position().y;
+    for (const auto& part : chain->listPart)
+        if (part) top = std::max(top, part->position().y);
+    const float half = eye->orthographicSize;
+    // The camera's centre that puts the last hero just under the HUD, and the highest one that
+    // keeps the leader (its whole picture) in sight.
+    const float needed = top + kHeroAbove + hudBelowTop_ - half;
+    const float highest = leader->position().y - kHeroAbove + half;
+    return std::max(0.f, std::min(needed, highest) - leader->position().y);
 }
 
 void StageView::Fit() {
@@ -62,6 +128,7 @@ void StageView::Fit() {
         platform::RectF bar = platform::Canvas::ToScreen(hudBar->CanvasRect(), screen);
         hudBelowTop = std::max(0.f, bar.y + bar.h) / pixelsPerUnit;
     }
+    hudBelowTop_ = hudBelowTop;
     const float edge = GamePlayScene::kFieldHalf + kWallShown;
     if (follow) {
         follow->useBounds = true;

@@ -14,7 +14,11 @@
 //
 // It also puts the camera on the leader at once when the chain is first built, so the first
 // frame of the stage already looks where the chain is, and holds that frame back (the chain's
-// heroes are drawn from the next one).
+// heroes are drawn from the next one). Where the starting chain, laid out above its leader, is
+// longer than the view below the HUD is high (a landscape screen), the camera looks higher, as
+// far as the leader stays in sight, until the leader first moves; then it eases back onto it.
+// Meanwhile the opening Ready board moves above the leader's head where it would cover the
+// leader (a long chain starts low), so the player sees where the chain will go.
 #include "platform/device/Screen.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
@@ -25,15 +29,21 @@ class CameraFollow;
 class RectTransform;
 }  // namespace platform
 
+class SwipeHeroes;
+
 class StageView : public platform::Component {
 public:
     static constexpr float kWallShown = 0.75f;  // world units of wall kept in sight at each edge
     static constexpr float kPadMargin = 40.f;   // canvas units between the pad and that strip
+    static constexpr float kHeroAbove = 0.8f;   // world units a hero's picture reaches above its place
+    static constexpr float kReadyGap = 20.f;    // canvas units between the leader's head and the Ready board
 
     platform::Ref<platform::Camera> camera;          // configured
     platform::Ref<platform::CameraFollow> follow;    // configured
     platform::Ref<platform::RectTransform> hudBar;   // configured: the HUD's top bar
     platform::Ref<platform::RectTransform> arrowPad; // configured: anchored at the lower right
+    platform::Ref<SwipeHeroes> chain;                // configured
+    platform::Ref<platform::RectTransform> readyBoard; // configured: the HUD's Ready board
 
     void Awake() override;
     void Update() override;
@@ -48,7 +58,17 @@ private:
     // take their new anchors during the frame after the screen changed.
     static constexpr int kSettleFrames = 10;
 
+    // How far above its leader the camera looks for the starting chain to show whole.
+    float StartLook() const;
+    void EndStartLook();
+    void KeepReadyBoardOverLeader();
+
     bool snapped_ = false;
+    bool startLook_ = false;             // the camera looks above the leader, who has not moved yet
+    platform::Vector2 leaderStart_{};
+    float hudBelowTop_ = 0.f;            // world units
+    float readyY_ = 0.f;                 // the Ready board's own height on the screen (anchored y)
+    bool readyPlaced_ = false;
     int refitFrames_ = kSettleFrames;
     platform::Vector2 fittedScreen_{};
     platform::PixelRect fittedSafeArea_{};

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SaveGameController.h"
 #include "desktop/Controls.h"
+#include "gameplay/heroes/ButtonMoveController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Pause.h"
@@ -32,7 +33,8 @@ void TutorialController::OnEnable() {
     // Only the swipe's end counts; start and movement are heard so that the three come as a set.
     gestures_ = {Gestures::Subscribe(GestureKind::SwipeStart, [](const platform::Gesture&) {}),
                  Gestures::Subscribe(GestureKind::Swipe, [](const platform::Gesture&) {}),
-                 Gestures::Subscribe(GestureKind::SwipeEnd, [this](const platform::Gesture& g) { On_SwipeEnd(g); })};
+                 Gestures::Subscribe(GestureKind::SwipeEnd, [this](const platform::Gesture& g) { On_SwipeEnd(g); }),
+                 Gestures::Subscribe(GestureKind::TouchDown, [this](const platform::Gesture& g) { On_TouchDown(g); })};
     EventManager::RegisterListener(Events::EnemiesKiller, this, &TutorialController::OnEnemyKilled);
 }
 
@@ -155,6 +157,15 @@ void TutorialController::OnclickCloseTutorialAttackEnemies() {
 // ---- swipes -----------------------------------------------------------------------------------------
 
 void TutorialController::On_SwipeEnd(const platform::Gesture& gesture) { TakeDirection(Directions::FromName(gesture.swipe)); }
+
+void TutorialController::On_TouchDown(const platform::Gesture& gesture) {
+    if (!gesture.isOverGui || !gesture.pickedUIElement) return;
+    for (platform::Transform* t = &gesture.pickedUIElement->transform(); t; t = t->parent())
+        if (auto* arrow = t->gameObject().GetComponent<ButtonMoveController>()) {
+            TakeDirection(Directions::AtIndex(arrow->idDir));
+            return;
+        }
+}
 
 void TutorialController::TakeDirection(Direction direction) {
     if (platform::Pause::AnyHeld()) return;  // a swipe over the pause screen steers nothing

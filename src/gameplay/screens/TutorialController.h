@@ -8,7 +8,8 @@
 // While a panel shows, the chain stands still (`GameManager::speed` 0); between panels it marches
 // at `speedT`. The player cannot steer freely (the chain ignores steering while `tutorial` is 0):
 // on the two direction panels this controller turns the chain itself, and only on a swipe in the
-// direction asked for, made at least 0.5 s after the panel appeared; a swipe down never counts.
+// direction asked for, made at least 0.5 s after the panel appeared (the steering keys and the
+// arrow pad's buttons count as that swipe); a swipe down never counts.
 // Any enemy's death ends the walk one second later, whatever step it is at: the tutorial is then
 // done (`tutorial` = 2, saved at once), nothing earned in it counts for the run, and the steps still
 // pending are dropped. Time is game time: a pause screen halts the walk with the stage.
@@ -71,6 +72,8 @@ public:
     void EndTutorial();
 
     void On_SwipeEnd(const platform::Gesture& gesture);
+    // A finger down on one of the arrow pad's buttons: its direction, as a swipe.
+    void On_TouchDown(const platform::Gesture& gesture);
     // A swipe or a steering key in `direction`: on a direction panel, the one asked for takes it.
     void TakeDirection(Direction direction);
 
@@ -98,7 +101,7 @@ private:
     static void Hide(const platform::Ref<platform::GameObject>& panel);
     bool Shown(const platform::Ref<platform::GameObject>& panel) const;
 
-    std::array<int, 3> gestures_{};  // swipe start, swipe, swipe end
+    std::array<int, 4> gestures_{};  // swipe start, swipe, swipe end, touch down
     bool ended_ = false;
     bool leaving_ = false;
 };

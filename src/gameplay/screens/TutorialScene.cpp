@@ -3,13 +3,18 @@
 // HUD lays a map only after the tutorial), and on the stage object the TutorialController with
 // its six panels, hidden at start, on the HUD's screen layer, under any screen the HUD opens later.
 //
-// The panels stand in the upper half of the window, clear of the chain, which walks the lower half
-// during the walk. The two direction panels take no touches: a swipe anywhere counts. Layout in
-// canvas units from the centre of the 1080 × 1920 reference.
+// The walk's path is set by where the chain starts: it marches down the left of the field, turns
+// right on a row above the arrow pad, and turns up in a column beside the dummy, close enough for
+// the chain's mage to reach it only once the player has sent the chain on from the attack panel
+// (the archer's long shot goes straight up the column, past it). Each panel's board stands where
+// its step leaves the screen free (TutorialBoard): the chain and, at the attack panel, the dummy
+// stay in sight. The two direction panels take no touches: a swipe anywhere counts. Layout in
+// canvas units.
 #include "core/GameManager.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/GamePlayScene.h"
 #include "gameplay/hud/UIGamePlay.h"
+#include "gameplay/screens/TutorialBoard.h"
 #include "gameplay/screens/TutorialController.h"
 #include "gameplay/screens/TutorialHand.h"
 #include "menus/MenuWidgets.h"
@@ -41,9 +46,14 @@ using platform::Transform;
 using platform::Vector2;
 
 constexpr const char* kSceneName = "Tutorial";
-constexpr float kBoardY = 300.f;
-constexpr Vector2 kBoard{940.f, 640.f};
-constexpr Vector2 kOkButton{380.f, 150.f};
+using Place = TutorialBoard::Place;
+constexpr Vector2 kBoard{940.f, 640.f};     // the direction panels' boards
+constexpr Vector2 kLowBoard{940.f, 520.f};
+constexpr Vector2 kWallPicture{240.f, 150.f};  // the button panels', low enough to leave the chain in sight
+// The leader's start: the walk's fixed turns then bring the chain up the column x = -3.6 + 8.47,
+// 3.7 to the left of the dummy at (8.6, 2).
+constexpr Vector2 kChainStart{-3.6f, 5.f};
+constexpr Vector2 kOkButton{400.f, 150.f};
 constexpr Vector2 kHandSize{150.f, 150.f};
 
 GameObject* Panel(Transform& layer, const std::string& name, float dim) {
@@ -55,8 +65,12 @@ GameObject* Panel(Transform& layer, const std::string& name, float dim) {
     return panel;
 }
 
-platform::Image* Board(Transform& panel, Vector2 size, bool takesTouches) {
-    platform::Image* board = ui::MakeImage(panel, "Board", "UIMain/WindowFrame", {0.f, kBoardY}, size);
+platform::Image* Board(Transform& panel, Vector2 size, bool takesTouches, Place tall, Place wide) {
+    platform::Image* board = ui::MakeImage(panel, "Board", "UIMain/WindowFrame", {}, size);
+    auto* place = panel.gameObject().AddComponent<TutorialBoard>();
+    place->tall = tall;
+    place->wide = wide;
+    place->board = board->gameObject().GetComponent<platform::RectTransform>();
     board->type = platform::ImageType::Sliced;
     board->sliceBorder = 90.f;
     board->raycastTarget = takesTouches;
@@ -85,21 +99,22 @@ void Hand(Transform& parent, int type, Vector2 at, float turn = 0.f) {
 // A panel with words and a button (pressed with the pulsing hand on it).
 template <class Close>
 GameObject* ButtonPanel(Transform& layer, TutorialController& tut, const std::string& name, const std::string& term,
-                        const std::string& buttonName, Close close, const std::string& buttonTerm, float textY) {
+                        const std::string& buttonName, Close close, const std::string& buttonTerm, Place wide) {
     GameObject* panel = Panel(layer, name, 0.35f);
-    platform::Image* board = Board(panel->transform(), kBoard, true);
+    platform::Image* board = Board(panel->transform(), kLowBoard, true, Place::Low, wide);
     Transform& b = board->transform();
-    Words(b, term, {0.f, textY}, {840.f, 200.f});
-    platform::Button* ok = ui::MakeButton(b, buttonName, "UI/ButtonStart", {0.f, -kBoard.y * 0.5f + 30.f}, kOkButton,
+    Words(b, term, {0.f, kLowBoard.y * 0.5f - 140.f}, {840.f, 170.f});
+    platform::Button* ok = ui::MakeButton(b, buttonName, "UI/ButtonStart", {0.f, -kLowBoard.y * 0.5f + 30.f}, kOkButton,
                                           tut, close, buttonTerm, 62.f);
+    if (auto* label = ok->GetComponentInChildren<platform::Text>()) label->wrap = false;  // a button's word on one line
     Hand(ok->transform(), TutorialHand::kPulse, {140.f, -70.f});
     return panel;
 }
 
 // A panel that asks for a swipe: words and a track with the hand sliding along it.
-GameObject* SwipePanel(Transform& layer, const std::string& name, const std::string& term, bool up) {
+GameObject* SwipePanel(Transform& layer, const std::string& name, const std::string& term, bool up, Place wide) {
     GameObject* panel = Panel(layer, name, 0.f);
-    platform::Image* board = Board(panel->transform(), kBoard, false);
+    platform::Image* board = Board(panel->transform(), kBoard, false, Place::High, wide);
     Transform& b = board->transform();
     Words(b, term, {0.f, kBoard.y * 0.5f - 130.f}, {840.f, 120.f});
     // The hand's fingertip is at its picture's upper left: the picture sits below and right of
@@ -129,36 +144,36 @@ GameObject* Skeleton(Transform& parent, const std::string& name, const std::stri
 void BuildPanels(Transform& layer, TutorialController& tut) {
     // Show: the chain of the first play marching, and what it is.
     GameObject* show = ButtonPanel(layer, tut, "tutorialShow", "UIText/Tutorial_Show", "OnclickCloseTutorialShow",
-                                   &TutorialController::OnclickCloseTutorialShow, "UIText/Ok", 160.f);
+                                   &TutorialController::OnclickCloseTutorialShow, "UIText/Ok", Place::Right);
     Transform& showBoard = *show->transform().Find("Board");
     std::vector<int> chain{GameManager::idHeroLeader};
     chain.insert(chain.end(), GameManager::listHeroBattle.begin(), GameManager::listHeroBattle.end());
     for (size_t i = 0; i < chain.size() && i < 3; ++i)
         Skeleton(showBoard, fmt::format("Hero{}", i), fmt::format("SkeletonHero/{}", chain[i]), "move_B",
-                 {-200.f + 200.f * static_cast<float>(i), -40.f}, {180.f, 190.f});
+                 {-200.f + 200.f * static_cast<float>(i), -70.f}, {150.f, 160.f});
     tut.tutorialShow = show;
 
     GameObject* wall = ButtonPanel(layer, tut, "tutorialWall", "UIText/Tutorial_Wall", "OnclickCloseTutorialWall",
-                                   &TutorialController::OnclickCloseTutorialWall, "UIText/Ok", 160.f);
-    Picture(*wall->transform().Find("Board"), "Wall", "UIGamePlay/TutorialWall", {0.f, -40.f}, {300.f, 188.f});
+                                   &TutorialController::OnclickCloseTutorialWall, "UIText/Ok", Place::Right);
+    Picture(*wall->transform().Find("Board"), "Wall", "UIGamePlay/TutorialWall", {0.f, -70.f}, kWallPicture);
     tut.tutorialWall = wall;
 
-    tut.tutorialRight = SwipePanel(layer, "tutorialRight", "UIText/Tutorial_Right", false);
-    tut.tutorialUp = SwipePanel(layer, "tutorialUp", "UIText/Tutorial_Up", true);
+    tut.tutorialRight = SwipePanel(layer, "tutorialRight", "UIText/Tutorial_Right", false, Place::Right);
+    tut.tutorialUp = SwipePanel(layer, "tutorialUp", "UIText/Tutorial_Up", true, Place::Left);
 
     GameObject* attack = ButtonPanel(layer, tut, "tutorialAttackEnemies", "UIText/Tutorial_AttackEnemies",
                                      "OnclickCloseTutorialAttackEnemies",
-                                     &TutorialController::OnclickCloseTutorialAttackEnemies, "UIText/Ok", 160.f);
-    Skeleton(*attack->transform().Find("Board"), "Dummy", "SkeletonEnemy/Tutorial", "move_A", {0.f, -40.f},
-             {190.f, 190.f});
+                                     &TutorialController::OnclickCloseTutorialAttackEnemies, "UIText/Ok", Place::Left);
+    Skeleton(*attack->transform().Find("Board"), "Dummy", "SkeletonEnemy/Tutorial", "move_A", {0.f, -70.f},
+             {150.f, 150.f});
     tut.tutorialAttackEnemies = attack;
 
     GameObject* finish = ButtonPanel(layer, tut, "tutorialFinish", "UIText/Tutorial_Finish", "OnclickCloseTut",
-                                     &TutorialController::OnclickCloseTut, "UIText/Battle", 160.f);
+                                     &TutorialController::OnclickCloseTut, "UIText/Battle", Place::Left);
     Transform& finishBoard = *finish->transform().Find("Board");
     for (int i = 0; i < 3; ++i)
-        Picture(finishBoard, fmt::format("Star{}", i), "UIGamePlay/StarWin", {-170.f + 170.f * static_cast<float>(i), -30.f},
-                {140.f, 140.f});
+        Picture(finishBoard, fmt::format("Star{}", i), "UIGamePlay/StarWin", {-170.f + 170.f * static_cast<float>(i), -65.f},
+                {120.f, 120.f});
     finish->transform().Find("Board/OnclickCloseTut")->gameObject().AddComponent<platform::UiPulse>();
     tut.tutorialFinish = finish;
 }
@@ -179,6 +194,7 @@ void BuildTutorial() {
     tut->_UIGamePlay = hud;
     tut->swipeHeroes = swipe;
     tut->speedT = hud->curSpeedHero;
+    swipe->startLeader = kChainStart;
     BuildPanels(hud->pointMid->transform(), *tut);
 }
 
@@ -187,7 +203,8 @@ const bool registered = [] {
     platform::SceneManager::RegisterPreparation(kSceneName, [] {
         std::vector<std::function<void()>> jobs = platform::SceneManager::PreparationJobs(GamePlayScene::kSceneName);
         jobs.push_back(ScreenCanvas::PrepareImage("UIMain/WindowFrame", kBoard, 90.f));
-        jobs.push_back(ScreenCanvas::PrepareImage("UIGamePlay/TutorialWall", {300.f, 188.f}));
+        jobs.push_back(ScreenCanvas::PrepareImage("UIMain/WindowFrame", kLowBoard, 90.f));
+        jobs.push_back(ScreenCanvas::PrepareImage("UIGamePlay/TutorialWall", kWallPicture));
         return jobs;
     });
     return true;

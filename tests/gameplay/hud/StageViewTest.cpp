@@ -51,7 +51,8 @@ const Shape kShapes[] = {
 };
 
 constexpr float kField = GamePlayScene::kFieldHalf;
-constexpr float kWallSeen = 0.5f;  // at least this much of a wall must show next to the field
+constexpr float kWallSeen = 0.5f;
+constexpr float kHeroAbove = 0.8f;  // how far a hero's picture reaches above and below its place  // at least this much of a wall must show next to the field
 
 }  // namespace
 
@@ -196,4 +197,42 @@ TEST_F(StageViewTest, TheHudsPiecesFitTheirBarAndTheEdgeMarkerStaysOnScreenAtEve
             platform::Destroy(enemy);
         }
     }
+}
+
+// A stage opens with its chain laid out above the leader: a full chain of ten shows whole, every
+// hero on the screen under the HUD, at every shape (where the view is too low for it, the camera
+// looks higher while the chain stands, the leader still in sight), and once the chain moves the
+// camera is back on its leader. The Ready board, shown meanwhile, leaves the leader in sight. A
+// short chain starts where it always did. (A 16:9 landscape
+// window's view under the HUD is lower than a chain of ten: there the leader and as many of its
+// heroes as fit show.)
+TEST_F(StageViewTest, AFullChainStartsWholeUnderTheHudAndTheCameraThenFollowsItsLeader) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.what);
+        if (shape.facts.width * 9 >= shape.facts.height * 16) continue;
+        ShapeScope scope(shape.facts);
+        Open({.tail = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .keepReady = true});
+        Step(12);
+        ASSERT_EQ(count(), 10);
+        platform::Vector2 screen{float(shape.facts.width), float(shape.facts.height)};
+        const float hudBottom = ScreenRectOf("HudBar", screen).y + ScreenRectOf("HudBar", screen).h;
+        platform::Camera* camera = platform::Camera::main();
+        for (int i = 0; i < count(); ++i) {
+            platform::Vector2 top = camera->WorldToScreenPoint({at(i).x, at(i).y + kHeroAbove, 0.f}, screen);
+            platform::Vector2 feet = camera->WorldToScreenPoint({at(i).x, at(i).y - kHeroAbove, 0.f}, screen);
+            EXPECT_GE(top.y, hudBottom - 0.5f) << "hero " << i << " under the HUD";
+            EXPECT_LE(feet.y, screen.y + 0.5f) << "hero " << i << " below the screen";
+        }
+        // The Ready board leaves the leader in sight: the player looks there for the first turn.
+        const RectF board = ScreenRectOf("readyPanel", screen);
+        platform::Vector2 head = camera->WorldToScreenPoint({at(0).x, at(0).y + kHeroAbove, 0.f}, screen);
+        platform::Vector2 feet = camera->WorldToScreenPoint({at(0).x, at(0).y - kHeroAbove, 0.f}, screen);
+        EXPECT_TRUE(board.y + board.h <= head.y + 0.5f || board.y >= feet.y - 0.5f) << "the Ready board covers the leader";
+        platform::Pause::Release(platform::PauseReason::Ready);
+        Step(60);
+        auto* follow = camera->GetComponent<platform::CameraFollow>();
+        EXPECT_EQ(follow->offset.y, 0.f) << "the camera looks at the leader again";
+    }
+    Open({.tail = {1, 2}});
+    EXPECT_EQ(at(0), (platform::Vector2{0.f, 0.f})) << "a short chain's leader starts at the centre";
 }

@@ -1,19 +1,34 @@
 // The first-play tutorial in the real scene "Tutorial", headless: the strict chain of panels with
 // the chain standing while each shows, which swipes turn the chain and which do nothing, the
-// training dummy's death ending the walk one second later whatever step it is at, and the finish
-// leading into the first real stage with nothing of the tutorial counted for the run.
+// training dummy alive until the attack panel sends the chain to it (at a quick player's pace and
+// a slow one's), every step in sight on every screen shape, the dummy's death ending the walk one
+// second later whatever step it is at, and the finish leading into the first real stage with
+// nothing of the tutorial counted for the run.
 #include "ScreensFixture.h"
 
 #include "core/EventManager.h"
+#include "gameplay/common/MovePart.h"
 #include "gameplay/enemies/EnemiesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "gameplay/screens/TutorialController.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Gestures.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullGraphics.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Pause.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace screens_test;
 using platform::Vector2;
@@ -67,6 +82,38 @@ protected:
         ASSERT_TRUE(Click("OnclickCloseTutorialWall"));
         StepUntilPanel("tutorialRight");
     }
+    // The whole walk up to the attack panel at a player's pace: `pace` seconds on every panel
+    // before its button or swipe; `atPanel` sees each panel as it has just appeared.
+    template <class AtPanel> void WalkToTheAttackPanel(float pace, AtPanel atPanel) {
+        struct Step {
+            const char* panel;
+            const char* button;  // or the swipe asked for
+            bool swipe;
+        };
+        for (const Step step : {Step{"tutorialShow", "OnclickCloseTutorialShow", false},
+                                Step{"tutorialWall", "OnclickCloseTutorialWall", false}, Step{"tutorialRight", "Right", true},
+                                Step{"tutorialUp", "Up", true}, Step{"tutorialAttackEnemies", "", false}}) {
+            StepUntilPanel(step.panel);
+            atPanel(std::string(step.panel));
+            harness->StepSeconds(std::max(pace, TutorialController::kConditionDelay));
+            if (step.swipe) Swipe(step.button);
+            else if (*step.button) ASSERT_TRUE(Click(step.button)) << step.button;
+        }
+    }
+};
+
+// The screen as the window reports it (layout) and as the graphics draws it (the camera).
+struct ShapeScope {
+    platform::NullGraphics graphics;
+    explicit ShapeScope(platform::Vector2 size) {
+        platform::Screen::Override({.width = int(size.x), .height = int(size.y)});
+        graphics.SetScreenSize(size);
+        platform::Graphics::SetCurrent(&graphics);
+    }
+    ~ShapeScope() {
+        platform::Graphics::SetCurrent(nullptr);
+        platform::Screen::ResetOverrides();
+    }
 };
 
 TEST_F(TutorialTest, TheChainStandsWhileAPanelShowsAndMarchesBetweenThem) {
@@ -115,6 +162,88 @@ TEST_F(TutorialTest, OnTheRightPanelOnlyARightSwipeAfterHalfASecondTurnsTheChain
     EXPECT_EQ(Tut()->strDirCondition, Direction::None);
     Swipe("Up");
     EXPECT_EQ(Heading(), Vector2::right()) << "between panels no swipe steers";
+}
+
+// The heroes fight on their own, also while a panel holds the chain: the walk's path keeps the dummy
+// out of every hero's reach until the attack panel has sent the chain on, however long the player
+// takes, and then the chain reaches it without touching a wall or the dummy.
+TEST_F(TutorialTest, TheDummyAwaitsTheAttackPanelAndFallsOnceTheChainIsSentToIt) {
+    for (float pace : {0.6f, 4.f}) {
+        SCOPED_TRACE(testing::Message() << pace << " s per panel");
+        GameManager::tutorial = GameManager::kTutorialNotPlayed;
+        ASSERT_TRUE(harness->LoadScene("Tutorial"));
+        harness->Step();
+        WalkToTheAttackPanel(pace, [](const std::string& panel) {
+            EXPECT_EQ(GameManager::AllEnemies.size(), 1u) << "the dummy is gone when '" << panel << "' shows";
+        });
+        EXPECT_EQ(GameManager::AllEnemies.size(), 1u) << "the dummy fell while the attack panel held the chain";
+        EXPECT_EQ(Hud()->countEnemiesDeath, 0);
+        ASSERT_TRUE(Click("OnclickCloseTutorialAttackEnemies"));
+        ASSERT_TRUE(harness->StepUntil([] { return GameManager::AllEnemies.empty(); }, 60 * 4))
+            << "the chain never reached the dummy";
+        StepUntilPanel("tutorialFinish");
+        EXPECT_EQ(Chain()->Count(), 3) << "nobody was lost on the way";
+        EXPECT_FALSE(Chain()->isStop);
+    }
+}
+
+// At every step the chain, and at the attack panel the dummy, stand in the play area (on the
+// screen, under the HUD) and under neither the panel's board nor the arrow pad.
+TEST_F(TutorialTest, EveryStepShowsTheChainClearOfItsBoardAndThePadAtEveryShape) {
+    for (platform::Vector2 screen : {platform::Vector2{540.f, 960.f}, {540.f, 1170.f}, {800.f, 600.f}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        ShapeScope shape(screen);
+        GameManager::tutorial = GameManager::kTutorialNotPlayed;
+        ASSERT_TRUE(harness->LoadScene("Tutorial"));
+        harness->Step();
+        auto rectOf = [&](platform::GameObject* o) {
+            return platform::Canvas::ToScreen(o->GetComponent<platform::RectTransform>()->CanvasRect(), screen);
+        };
+        auto overlaps = [](platform::RectF a, platform::RectF b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        WalkToTheAttackPanel(1.f, [&](const std::string& panel) {
+            harness->Step(2);  // the board's place follows the panel's shape
+            platform::Camera* camera = platform::Camera::main();
+            const platform::RectF hud = rectOf(platform::GameObject::Find("HudBar"));
+            const platform::RectF pad = rectOf(platform::GameObject::Find("ArrowPad"));
+            const platform::RectF board = rectOf(&platform::GameObject::Find(panel)->transform().Find("Board")->gameObject());
+            std::vector<std::pair<std::string, platform::Vector3>> shown;
+            for (size_t i = 0; i < Chain()->listPart.size(); ++i)
+                shown.emplace_back(fmt::format("hero {}", i), Chain()->listPart[i]->transform().position());
+            if (panel == "tutorialAttackEnemies" && !GameManager::AllEnemies.empty())
+                shown.emplace_back("the dummy", GameManager::AllEnemies.front()->transform().position());
+            for (const auto& [what, at] : shown) {
+                // The picture's box: about a unit across and a unit and a half high.
+                platform::Vector2 low = camera->WorldToScreenPoint({at.x - 0.5f, at.y - 0.7f, 0.f}, screen);
+                platform::Vector2 high = camera->WorldToScreenPoint({at.x + 0.5f, at.y + 0.7f, 0.f}, screen);
+                const platform::RectF box{low.x, high.y, high.x - low.x, low.y - high.y};
+                EXPECT_TRUE(box.x >= 0.f && box.x + box.w <= screen.x && box.y >= hud.y + hud.h && box.y + box.h <= screen.y)
+                    << what << " is out of sight at '" << panel << "'";
+                EXPECT_FALSE(overlaps(box, board)) << what << " is under the board of '" << panel << "'";
+                EXPECT_FALSE(overlaps(box, pad)) << what << " is under the arrow pad at '" << panel << "'";
+            }
+        });
+    }
+}
+
+// The arrow pad's buttons count as the swipe a direction panel asks for: the wrong one does
+// nothing, the one asked for turns the chain and closes the panel.
+TEST_F(TutorialTest, TheArrowPadsButtonTakesADirectionPanelsTurn) {
+    WalkToTheRightPanel();
+    harness->StepSeconds(TutorialController::kConditionDelay);
+    auto press = [&](const char* button) {
+        auto* rect = platform::GameObject::Find(button)->GetComponent<platform::RectTransform>();
+        const platform::RectF r = rect->ReferenceRect();
+        platform::Gestures::QueueTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        harness->Step(2);
+    };
+    press("OnclickArrowMove(0)");  // up
+    EXPECT_EQ(ShownPanel(), "tutorialRight");
+    EXPECT_EQ(Heading(), Vector2::down());
+    press("OnclickArrowMove(2)");  // right
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_EQ(Heading(), Vector2::right());
 }
 
 TEST_F(TutorialTest, ASwipeDownNeverCountsWhateverThePanel) {
