@@ -21,6 +21,31 @@ struct RectF {
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// Where text of this alignment sits in the room its box leaves: 0 at the left (top), 1 at the right
+// (bottom), 0.5 in the middle.
+inline float HorizontalFactor(TextAlign align) {
+    switch (align) {
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft: return 0.f;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: return 1.f;
+        default: return 0.5f;
+    }
+}
+inline float VerticalFactor(TextAlign align) {
+    switch (align) {
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight: return 0.f;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight: return 1.f;
+        default: return 0.5f;
+    }
+}
+
 struct ArtDraw {
     RectF dest;                    // where, in screen pixels (before rotation)
     Color tint = Color::white();   // multiplies the art; alpha fades it

@@ -18,30 +18,6 @@ using sdl_pixels::Byte;
 
 namespace {
 
-float VerticalFactor(TextAlign align) {
-    switch (align) {
-        case TextAlign::UpperLeft:
-        case TextAlign::UpperCenter:
-        case TextAlign::UpperRight: return 0.f;
-        case TextAlign::LowerLeft:
-        case TextAlign::LowerCenter:
-        case TextAlign::LowerRight: return 1.f;
-        default: return 0.5f;
-    }
-}
-
-float HorizontalFactor(TextAlign align) {
-    switch (align) {
-        case TextAlign::UpperLeft:
-        case TextAlign::MiddleLeft:
-        case TextAlign::LowerLeft: return 0.f;
-        case TextAlign::UpperRight:
-        case TextAlign::MiddleRight:
-        case TextAlign::LowerRight: return 1.f;
-        default: return 0.5f;
-    }
-}
-
 unsigned ColorKey(Color c) { return (Byte(c.r) << 24) | (Byte(c.g) << 16) | (Byte(c.b) << 8) | Byte(c.a); }
 }  // namespace
 

@@ -27,18 +27,6 @@ size_t CodepointCount(const std::string& s) {
     return n;
 }
 
-float HorizontalFactor(TextAlign align) {
-    switch (align) {
-        case TextAlign::UpperLeft:
-        case TextAlign::MiddleLeft:
-        case TextAlign::LowerLeft: return 0.f;
-        case TextAlign::UpperRight:
-        case TextAlign::MiddleRight:
-        case TextAlign::LowerRight: return 1.f;
-        default: return 0.5f;
-    }
-}
-
 int ShadowOffset(const TextStyle& style) { return style.shadow ? std::max(2, static_cast<int>(std::lround(style.size * 0.06f))) : 0; }
 
 RgbaImage FromSurface(SDL_Surface* surface) {
