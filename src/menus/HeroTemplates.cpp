@@ -1,7 +1,7 @@
 // The hero panel "UIMain/systemHero" (the hero tab), its tier-upgrade effect "UIMain/EffUpgrade" and the
 // awakening information window "UIMain/InfoAwakeHero".
 //
-// Layout in canvas units. The panel fills the menu's middle layer with a margin; its content, 940
+// Layout in canvas units. The panel is a column of the menu's middle layer (menu_ui::PanelBoard); its content, 940
 // wide and 1290 high, scrolls where the layer is lower than that (landscape windows). From the top:
 // the hero's name; the hero on its showcase with the tier stars, level and experience at the left,
 // the four stats and the awakening button at the right; the skill row (icon, name and level, what
@@ -36,7 +36,6 @@ using platform::Vector2;
 
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr float kContentWidth = 940.f;
-constexpr float kBoardWidth = 1020.f;
 constexpr float kContentHeight = 1290.f;  // within the view of a 9:16 phone (1292)
 
 platform::Text* Line(Transform& parent, const std::string& name, const std::string& termOrText, Vector2 at,
@@ -77,12 +76,7 @@ void BuildSystemHero(GameObject& root) {
     frame->type = platform::ImageType::Sliced;
     frame->sliceBorder = 90.f;
     auto* boardRect = frame->gameObject().GetComponent<platform::RectTransform>();
-    boardRect->SetStretch(30.f, 20.f, 30.f, 10.f);
-    // Full height, but never wider than on the reference picture (30 inside each side of 1080):
-    // on a landscape window the panel stays the column its content is, not a wide empty frame
-    // (which is all that would show round the daily-reward window over it).
-    boardRect->anchorMin.x = boardRect->anchorMax.x = 0.5f;
-    boardRect->sizeDelta.x = kBoardWidth;
+    menu_ui::PanelBoard(*boardRect);
     boardRect->anchoredPosition.x = SystemHeroController::kOutX;  // slides in when the panel opens
     panel->board = boardRect;
     Transform& f = frame->transform();

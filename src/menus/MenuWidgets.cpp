@@ -45,6 +45,12 @@ platform::Image* WindowFrame(platform::Transform& parent, const std::string& nam
     return frame;
 }
 
+void PanelBoard(platform::RectTransform& board) {
+    board.SetStretch(30.f, 20.f, 30.f, 10.f);
+    board.anchorMin.x = board.anchorMax.x = 0.5f;
+    board.sizeDelta.x = kPanelBoardWidth;
+}
+
 Counter MakeCounter(platform::Transform& parent, const std::string& name, const std::string& iconSprite,
                     Vector2 position, Vector2 size) {
     Counter c;

@@ -35,6 +35,13 @@ platform::Image* Dim(platform::Transform& parent, float alpha = 0.62f);
 platform::Image* WindowFrame(platform::Transform& parent, const std::string& name, platform::Vector2 position,
                              platform::Vector2 size);
 
+// A tab's panel board (the hero, mission, shop and settings panels): the whole height of the menu's
+// middle layer with a margin, but never wider than on the reference picture (30 inside each side
+// of 1080). On a landscape window the panel stays the column its content is, laid out as on a
+// portrait phone, rather than a wide empty frame. Sliding moves its anchored x.
+void PanelBoard(platform::RectTransform& board);
+inline constexpr float kPanelBoardWidth = 1020.f;
+
 // A counter: a rounded box with the coin or gem icon at its left and the number in it. Returns the
 // number's text. The box is `size` big, centred at `position` of its parent.
 struct Counter {

@@ -1,6 +1,7 @@
 // The mission panel "UIMain/systemMission" (the quest tab) and its row "UIMain/missionRow".
 //
-// Layout in canvas units. The panel fills the menu's middle layer with a margin; under its title a
+// Layout in canvas units. The panel is a column of the menu's middle layer (menu_ui::PanelBoard),
+// as on a portrait phone at every window shape; under its title a
 // scrolling list holds the rows, 940 wide and 184 high, 200 apart. A row: the description over the
 // progress bar at the left, the reward (icon and amount) over the claim button at the right.
 #include "menus/MainController.h"
@@ -84,7 +85,7 @@ void BuildSystemMission(GameObject& root) {
     frame->type = platform::ImageType::Sliced;
     frame->sliceBorder = 90.f;
     auto* boardRect = frame->gameObject().GetComponent<platform::RectTransform>();
-    boardRect->SetStretch(30.f, 20.f, 30.f, 10.f);
+    menu_ui::PanelBoard(*boardRect);
     boardRect->anchoredPosition.x = SystemMissionController::kOutX;  // slides in when the panel opens
     panel->board = boardRect;
     Transform& f = frame->transform();

@@ -1,7 +1,7 @@
 // The settings panel "UIMain/setting" and its first page, the game's sound.
 //
-// Layout in canvas units. The panel fills the menu's middle layer with a margin, like the hero
-// panel: the title and the close button at the top, under them the page buttons (only when there
+// Layout in canvas units. The panel is a column of the menu's middle layer (menu_ui::PanelBoard),
+// like the hero panel: the title and the close button at the top, under them the page buttons (only when there
 // is more than one page), then the shown page, whose rows (SettingPages) scroll where the layer is
 // lower than they are (landscape windows).
 #include "core/GameManager.h"
@@ -93,7 +93,7 @@ void BuildSetting(GameObject& root) {
     frame->type = platform::ImageType::Sliced;
     frame->sliceBorder = 90.f;
     auto* boardRect = frame->gameObject().GetComponent<platform::RectTransform>();
-    boardRect->SetStretch(30.f, 20.f, 30.f, 10.f);
+    menu_ui::PanelBoard(*boardRect);
     boardRect->anchoredPosition.x = SettingController::kOutX;  // slides in when the panel opens
     panel->board = boardRect;
     Transform& f = frame->transform();

@@ -1,8 +1,8 @@
 // The shop "UIMain/systemShop": a sliding board with the title, the close button, a tab per page
 // and the four pages.
 //
-// Layout in canvas units. The board fills the menu's middle layer with a margin, like the hero
-// panel; each page scrolls under the tabs where the layer is lower than the page (landscape
+// Layout in canvas units. The board is a column of the menu's middle layer (menu_ui::PanelBoard),
+// like the hero panel; each page scrolls under the tabs where the layer is lower than the page (landscape
 // windows). The support page is a list: the "Support" pack's card, then a row per item (icon,
 // name, level bar, what it does now and at the next level, the upgrade button with its coin price,
 // or the "max" mark). The other pages are grids of product cards, two to a row: the contents drawn
@@ -228,7 +228,7 @@ void BuildSystemShop(GameObject& root) {
     frame->type = platform::ImageType::Sliced;
     frame->sliceBorder = 90.f;
     auto* boardRect = frame->gameObject().GetComponent<platform::RectTransform>();
-    boardRect->SetStretch(30.f, 20.f, 30.f, 10.f);
+    menu_ui::PanelBoard(*boardRect);
     boardRect->anchoredPosition.x = SystemShopController::kOutX;  // slides in when the shop opens
     shop->board = boardRect;
     Transform& f = frame->transform();

@@ -1,12 +1,15 @@
 // The main menu: the first panel by indexMain, the tutorial's start, the tabs' looks, one panel at
 // a time, the "+" buttons, the daily reward by day of the year, the missions the menu counts, the
-// quest tab's red point, the social page's two links and the reward-icon flight.
+// quest tab's red point, the social page's two links, the reward-icon flight and the panels' column
+// at every window shape.
 #include "MenuFixture.h"
 
 #include "core/DataController.h"
+#include "menus/MenuWidgets.h"
 #include "menus/ResourcesFly.h"
 #include "services/App.h"
 #include "menus/TutorialUIController.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -270,5 +273,39 @@ TEST_F(MainMenu, EveryPressOfTheMenuClicksOnce) {
         ASSERT_TRUE(Click(button));
         harness->Step();
         EXPECT_EQ(clicks(), before + 1);
+    }
+}
+
+// Every tab's panel is the column a portrait phone shows, centred, whatever the window's shape: a
+// landscape window widens the canvas, never the panel (no wide empty frame round its content).
+TEST_F(MainMenu, EveryTabsPanelIsAPhonesColumnCentredAtEveryWindowShape) {
+    const platform::ScreenFacts shapes[] = {
+        {.width = 540, .height = 960}, {.width = 800, .height = 600},
+        {.width = 1280, .height = 720}, {.width = 1920, .height = 1080},
+    };
+    const std::pair<void (MainController::*)(), const char*> tabs[] = {
+        {&MainController::OnclickHero, "systemHero"},
+        {&MainController::OnclickQuest, "systemMission"},
+        {&MainController::OnclickShop, "systemShop"},
+        {&MainController::OnclickSetting, "setting"},
+    };
+    for (const platform::ScreenFacts& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        platform::Screen::Override(shape);
+        OpenMenu();
+        const platform::RectF canvas = platform::Canvas::Rect();
+        for (const auto& [tab, name] : tabs) {
+            SCOPED_TRACE(name);
+            (Menu()->*tab)();
+            harness->StepSeconds(1.f);  // slid in
+            auto* panel = harness->engine().FindObject(name, false);
+            ASSERT_NE(panel, nullptr);
+            platform::Transform* board = panel->transform().Find("board");
+            ASSERT_NE(board, nullptr);
+            const platform::RectF r = board->gameObject().GetComponent<platform::RectTransform>()->CanvasRect();
+            EXPECT_NEAR(r.w, std::min(menu_ui::kPanelBoardWidth, canvas.w - 60.f), 0.5f);
+            EXPECT_NEAR(r.x + r.w * 0.5f, canvas.x + canvas.w * 0.5f, 0.5f) << "centred";
+        }
+        platform::Screen::ResetOverrides();
     }
 }

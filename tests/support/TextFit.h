@@ -3,7 +3,8 @@
 // is high, a text on one line is no wider than its box. Sizes are the unscaled canvas units of
 // the layout (font and box alike), so what fits holds at every window shape, with one exception
 // the check takes in: no text is drawn below Text::kMinPixels, so on a small landscape window
-// (800 × 600, where the canvas is 1440 units high) a small font is drawn larger than its size.
+// (800 × 600, where the canvas is 1440 units high) a small font is drawn larger than its size; and
+// a line that shrinks to fit (Text::shrinkToFit) only has to fit at that smallest size.
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -32,7 +33,9 @@ inline std::string Overflowing() {
         const std::string shown = text->Shown();
         if (shown.empty()) continue;
         platform::TextStyle style;
-        style.size = std::max(text->fontSize, kSmallestDrawn);
+        // A line that shrinks to fit is drawn smaller where it must, never below the smallest size.
+        const bool shrinks = text->shrinkToFit && !text->wrap;
+        style.size = shrinks ? kSmallestDrawn : std::max(text->fontSize, kSmallestDrawn);
         style.bold = text->bold;
         style.wrap = text->wrap;
         const platform::Vector2 box = rect->size();
@@ -41,7 +44,7 @@ inline std::string Overflowing() {
         const float width = box.x * kRoom;
         const platform::TextLayout layout = renderer.Layout(shown, style, width);
         // A line's box holds the letters; the line spacing below the last line may stick out.
-        const float needed = layout.height() - (layout.lineHeight - text->fontSize);
+        const float needed = layout.height() - (layout.lineHeight - (shrinks ? style.size : text->fontSize));
         if (layout.width > width || needed > box.y + 1.f)
             faults += fmt::format("'{}' ({}) needs {:.0f}×{:.0f} in {:.0f}×{:.0f}\n", shown, o->name, layout.width,
                                   needed, box.x, box.y);

@@ -75,7 +75,9 @@ constexpr Vector2 kMapNameSize{244.f, 60.f};
 constexpr Vector2 kEdgeMarkerSize{96.f, 96.f};
 // Below the leader's starting place (the centre), clear of the chain above it and of the arrow pad.
 constexpr Vector2 kReadyBoard{0.f, -250.f};
-constexpr Vector2 kReadyBoardSize{820.f, 300.f};
+constexpr float kReadyBoardHeight = 300.f;
+constexpr float kReadyBoardNarrowHeight = 400.f;
+constexpr float kReadyTextMargin = 30.f;  // each side, inside the board
 constexpr float kTopBarCorner = 60.f;  // the bar's rounded ends keep their shape when it stretches
 // The skill button at the safe area's bottom left (the arrow pad holds the bottom right).
 constexpr Vector2 kSkillButton{170.f, 230.f};
@@ -161,6 +163,31 @@ std::string GamePlayScene::MapOfStage(int stage) {
 }
 
 std::string GamePlayScene::ArrowButtonName(int idDir) { return fmt::format("OnclickArrowMove({})", idDir); }
+
+float GamePlayScene::LayOutReadyBoard(platform::RectTransform& board, float width) {
+    const bool narrow = width < kReadyBoardWidth;
+    const float height = narrow ? kReadyBoardNarrowHeight : kReadyBoardHeight;
+    board.sizeDelta = {width, height};
+    const float line = width - 2.f * kReadyTextMargin;
+    // Each text's centre (from the board's centre) and height, by layout.
+    struct Row {
+        const char* name;
+        float y, h, narrowY, narrowH;
+    };
+    constexpr Row rows[] = {
+        {"textReady", 62.f, 110.f, 130.f, 110.f},
+        {"ReadyAsk", -22.f, 70.f, 45.f, 70.f},
+        {"ReadyHint", -92.f, 60.f, -85.f, 150.f},
+    };
+    for (const Row& row : rows) {
+        platform::Transform* text = board.transform().Find(row.name);
+        auto* rect = text ? text->gameObject().GetComponent<platform::RectTransform>() : nullptr;
+        if (!rect) continue;
+        rect->anchoredPosition = {0.f, narrow ? row.narrowY : row.y};
+        rect->sizeDelta = {line, narrow ? row.narrowH : row.h};
+    }
+    return height;
+}
 
 void GamePlayScene::PrepareData(bool forTutorial) {
     if (!LoadDataStartGame::PrepareWithoutStartupScene())
@@ -377,17 +404,20 @@ void GamePlayScene::BuildHud(SwipeHeroes& swipe, UIGamePlay& hud, StageView& vie
 
     // The Ready board: the stage's name over the map until the first turn. It takes no touches,
     // so the arrows under it work.
-    platform::Image* board = ui::MakeImage(root, "readyPanel", "UI/Panel", kReadyBoard, kReadyBoardSize);
+    platform::Image* board = ui::MakeImage(root, "readyPanel", "UI/Panel", kReadyBoard,
+                                           {kReadyBoardWidth, kReadyBoardHeight});
     board->raycastTarget = false;
     board->color.a = 0.92f;
-    platform::Text* readyTitle = ui::MakeText(board->transform(), "textReady", "", {0.f, 62.f}, {760.f, 110.f}, 84.f, false);
+    platform::Text* readyTitle = ui::MakeText(board->transform(), "textReady", "", {}, {}, 84.f, false);
     readyTitle->outline = 5.f;
+    readyTitle->wrap = false;
+    readyTitle->shrinkToFit = true;
     hud.textReady = readyTitle;
-    platform::Text* ask = ui::MakeText(board->transform(), "ReadyAsk", "UIText/Ready", {0.f, -22.f}, {760.f, 70.f}, 52.f);
+    platform::Text* ask = ui::MakeText(board->transform(), "ReadyAsk", "UIText/Ready", {}, {}, 52.f);
     ask->outline = 4.f;
-    platform::Text* hint = ui::MakeText(board->transform(), "ReadyHint", "UIText/Ready_Hint", {0.f, -92.f},
-                                        {760.f, 60.f}, 36.f);
+    platform::Text* hint = ui::MakeText(board->transform(), "ReadyHint", "UIText/Ready_Hint", {}, {}, 36.f);
     hint->outline = 3.f;
+    LayOutReadyBoard(*board->gameObject().GetComponent<platform::RectTransform>(), kReadyBoardWidth);
     board->gameObject().SetActive(false);
     hud.readyPanel = &board->gameObject();
     view.readyBoard = board->gameObject().GetComponent<platform::RectTransform>();

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace platform {
+class RectTransform;
 class Transform;
 }
 
@@ -36,6 +37,14 @@ public:
     static std::string MapOfStage(int stage);
     // Names of the arrow buttons' objects, by direction index (0 up, 1 down, 2 right, 3 left).
     static std::string ArrowButtonName(int idDir);
+
+    // The Ready board (the stage's name, "Ready?" and the hint) laid out `width` canvas units wide:
+    // at kReadyBoardWidth each text on one line; narrower (beside a long starting chain on a
+    // portrait phone) the board is taller, the name drawn smaller where it must and the hint on
+    // up to three lines. Returns the board's height.
+    static float LayOutReadyBoard(platform::RectTransform& board, float width);
+    static constexpr float kReadyBoardWidth = 820.f;
+    static constexpr float kReadyBoardNarrowest = 360.f;
 
 private:
     // When the stage is opened directly (`--scene GamePlay`), the start-up scene has not run:

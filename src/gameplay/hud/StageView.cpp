@@ -8,9 +8,11 @@
 #include "platform/render/Graphics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <vector>
 
 using platform::Vector2;
 
@@ -62,36 +64,77 @@ void StageView::Update() {
             // the first frames, and a stage that opens halted does not ease the camera.
             follow->offset = {0.f, StartLook()};
             follow->Snap();
-            KeepReadyBoardOverLeader();
+            PlaceReadyBoard();
         }
     }
 }
 
-// The board's own place, unless it would cover the leader: then its lower edge goes kReadyGap
-// above the leader's head (over the chain behind it, for the moment the board shows).
-void StageView::KeepReadyBoardOverLeader() {
-    const MovePart* leader = chain ? chain->Leader() : nullptr;
+// The board's own place (below the leader), unless it would cover a hero of the standing chain:
+// then beside the chain, at the middle of the view's height (above the skill button and the arrow
+// pad), on the left unless only the right has room for it, as wide as that room allows. Where
+// neither side has room even for the narrowest board, it stays in its place, see-through.
+void StageView::PlaceReadyBoard() {
     platform::RectTransform* area = readyBoard ? readyBoard->parentRect() : nullptr;
-    if (!leader || !area || !camera) return;
+    auto* look = readyBoard ? readyBoard->GetComponent<platform::Image>() : nullptr;
+    if (!chain || !area || !camera || !look) return;
     if (!readyPlaced_) {
-        readyY_ = readyBoard->anchoredPosition.y;
+        readyAt_ = readyBoard->anchoredPosition;
+        readyAlpha_ = look->color.a;
         readyPlaced_ = true;
     }
     const Vector2 screen = platform::Graphics::Current().screenSize();
     const float scale = platform::Canvas::ScaleFactor(screen);
     if (scale <= 0.f) return;
     const platform::RectF within = area->CanvasRect();
-    // A world height as the board's anchored y (canvas units from the middle of its area).
-    auto anchored = [&](float worldY) {
-        const Vector2 p = camera->WorldToScreenPoint({leader->position().x, worldY, 0.f}, screen);
-        const float canvasY = platform::Canvas::kReference.y - (p.y - platform::Canvas::Offset(screen).y) / scale;
-        return canvasY - (within.y + within.h * 0.5f);
+    const Vector2 offset = platform::Canvas::Offset(screen);
+    // A world place as the board's anchored position (canvas units from the middle of its area).
+    auto anchored = [&](Vector2 world) {
+        const Vector2 p = camera->WorldToScreenPoint({world.x, world.y, 0.f}, screen);
+        const Vector2 canvas{(p.x - offset.x) / scale, platform::Canvas::kReference.y - (p.y - offset.y) / scale};
+        return canvas - Vector2{within.x + within.w * 0.5f, within.y + within.h * 0.5f};
     };
-    const float head = anchored(leader->position().y + kHeroAbove);
-    const float feet = anchored(leader->position().y - kHeroAbove);
-    const float half = readyBoard->sizeDelta.y * 0.5f;
-    const bool covers = readyY_ - half < head && feet < readyY_ + half;
-    readyBoard->anchoredPosition.y = covers ? head + kReadyGap + half : readyY_;
+    // Every hero's picture as an anchored box: its lower left and upper right corners.
+    struct Box {
+        Vector2 low, high;
+    };
+    std::vector<Box> heroes;
+    for (const auto& part : chain->listPart) {
+        if (!part) continue;
+        const Vector2 p = part->position();
+        heroes.push_back({anchored(p - Vector2{kHeroAbove, kHeroAbove}), anchored(p + Vector2{kHeroAbove, kHeroAbove})});
+    }
+    if (heroes.empty()) return;
+    auto clear = [&](Vector2 at, Vector2 size) {
+        const Vector2 half = size * 0.5f;
+        for (const Box& b : heroes)
+            if (at.x - half.x < b.high.x && b.low.x < at.x + half.x && at.y - half.y < b.high.y && b.low.y < at.y + half.y)
+                return false;
+        return true;
+    };
+    const float wide = GamePlayScene::kReadyBoardWidth;
+    Vector2 at = readyAt_;
+    float width = wide;
+    float alpha = readyAlpha_;
+    if (!clear(readyAt_, {wide, GamePlayScene::LayOutReadyBoard(*readyBoard, wide)})) {
+        float left = heroes.front().low.x, right = heroes.front().high.x;
+        for (const Box& b : heroes) {
+            left = std::min(left, b.low.x);
+            right = std::max(right, b.high.x);
+        }
+        const float edge = within.w * 0.5f - kReadyGap;  // the board keeps this far inside its area
+        const float roomLeft = left - kReadyGap + edge, roomRight = edge - (right + kReadyGap);
+        const bool toLeft = roomLeft >= std::min(wide, roomRight);
+        width = std::min(wide, toLeft ? roomLeft : roomRight);
+        if (width >= GamePlayScene::kReadyBoardNarrowest) {
+            at = {toLeft ? left - kReadyGap - width * 0.5f : right + kReadyGap + width * 0.5f, 0.f};
+        } else {
+            width = wide;
+            alpha = kReadySeeThrough;
+        }
+    }
+    GamePlayScene::LayOutReadyBoard(*readyBoard, width);
+    readyBoard->anchoredPosition = at;
+    look->color.a = alpha;
 }
 
 void StageView::EndStartLook() {

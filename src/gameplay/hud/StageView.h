@@ -17,8 +17,9 @@
 // heroes are drawn from the next one). Where the starting chain, laid out above its leader, is
 // longer than the view below the HUD is high (a landscape screen), the camera looks higher, as
 // far as the leader stays in sight, until the leader first moves; then it eases back onto it.
-// Meanwhile the opening Ready board moves above the leader's head where it would cover the
-// leader (a long chain starts low), so the player sees where the chain will go.
+// Meanwhile the opening Ready board moves beside the chain where its own place (below the leader)
+// would cover a hero (a long chain starts low, its tail above), narrower and taller where the
+// room beside is narrower than the board, so the player sees the whole chain and where it goes.
 #include "platform/device/Screen.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
@@ -36,7 +37,8 @@ public:
     static constexpr float kWallShown = 0.75f;  // world units of wall kept in sight at each edge
     static constexpr float kPadMargin = 40.f;   // canvas units between the pad and that strip
     static constexpr float kHeroAbove = 0.8f;   // world units a hero's picture reaches above its place
-    static constexpr float kReadyGap = 20.f;    // canvas units between the leader's head and the Ready board
+    static constexpr float kReadyGap = 20.f;    // canvas units between the chain and the Ready board
+    static constexpr float kReadySeeThrough = 0.55f;  // the board's alpha where it must cover heroes
 
     platform::Ref<platform::Camera> camera;          // configured
     platform::Ref<platform::CameraFollow> follow;    // configured
@@ -61,13 +63,14 @@ private:
     // How far above its leader the camera looks for the starting chain to show whole.
     float StartLook() const;
     void EndStartLook();
-    void KeepReadyBoardOverLeader();
+    void PlaceReadyBoard();
 
     bool snapped_ = false;
     bool startLook_ = false;             // the camera looks above the leader, who has not moved yet
     platform::Vector2 leaderStart_{};
     float hudBelowTop_ = 0.f;            // world units
-    float readyY_ = 0.f;                 // the Ready board's own height on the screen (anchored y)
+    platform::Vector2 readyAt_{};        // the Ready board's own place (anchored position)
+    float readyAlpha_ = 1.f;             // and its own alpha
     bool readyPlaced_ = false;
     int refitFrames_ = kSettleFrames;
     platform::Vector2 fittedScreen_{};

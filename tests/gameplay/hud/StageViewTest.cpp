@@ -202,14 +202,17 @@ TEST_F(StageViewTest, TheHudsPiecesFitTheirBarAndTheEdgeMarkerStaysOnScreenAtEve
 // A stage opens with its chain laid out above the leader: a full chain of ten shows whole, every
 // hero on the screen under the HUD, at every shape (where the view is too low for it, the camera
 // looks higher while the chain stands, the leader still in sight), and once the chain moves the
-// camera is back on its leader. The Ready board, shown meanwhile, leaves the leader in sight. A
-// short chain starts where it always did. (A 16:9 landscape
+// camera is back on its leader. The Ready board, shown meanwhile, covers no hero at any shape and
+// stays on the screen below the HUD. A short chain starts where it always did. (A 16:9 landscape
 // window's view under the HUD is lower than a chain of ten: there the leader and as many of its
 // heroes as fit show.)
 TEST_F(StageViewTest, AFullChainStartsWholeUnderTheHudAndTheCameraThenFollowsItsLeader) {
-    for (const Shape& shape : kShapes) {
+    std::vector<Shape> shapes(std::begin(kShapes), std::end(kShapes));
+    shapes.push_back({"1280x720", {.width = 1280, .height = 720}});
+    shapes.push_back({"1440x1920 tablet", {.width = 1440, .height = 1920}});
+    for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.what);
-        if (shape.facts.width * 9 >= shape.facts.height * 16) continue;
+        const bool wide = shape.facts.width * 9 >= shape.facts.height * 16;
         ShapeScope scope(shape.facts);
         Open({.tail = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .keepReady = true});
         Step(12);
@@ -217,17 +220,26 @@ TEST_F(StageViewTest, AFullChainStartsWholeUnderTheHudAndTheCameraThenFollowsIts
         platform::Vector2 screen{float(shape.facts.width), float(shape.facts.height)};
         const float hudBottom = ScreenRectOf("HudBar", screen).y + ScreenRectOf("HudBar", screen).h;
         platform::Camera* camera = platform::Camera::main();
-        for (int i = 0; i < count(); ++i) {
-            platform::Vector2 top = camera->WorldToScreenPoint({at(i).x, at(i).y + kHeroAbove, 0.f}, screen);
-            platform::Vector2 feet = camera->WorldToScreenPoint({at(i).x, at(i).y - kHeroAbove, 0.f}, screen);
-            EXPECT_GE(top.y, hudBottom - 0.5f) << "hero " << i << " under the HUD";
-            EXPECT_LE(feet.y, screen.y + 0.5f) << "hero " << i << " below the screen";
-        }
-        // The Ready board leaves the leader in sight: the player looks there for the first turn.
         const RectF board = ScreenRectOf("readyPanel", screen);
-        platform::Vector2 head = camera->WorldToScreenPoint({at(0).x, at(0).y + kHeroAbove, 0.f}, screen);
-        platform::Vector2 feet = camera->WorldToScreenPoint({at(0).x, at(0).y - kHeroAbove, 0.f}, screen);
-        EXPECT_TRUE(board.y + board.h <= head.y + 0.5f || board.y >= feet.y - 0.5f) << "the Ready board covers the leader";
+        EXPECT_GE(board.y, hudBottom - 0.5f) << "the Ready board under the HUD";
+        EXPECT_TRUE(board.x >= -0.5f && board.x + board.w <= screen.x + 0.5f && board.y + board.h <= screen.y + 0.5f)
+            << "the Ready board on the screen";
+        for (int i = 0; i < count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "hero " << i);
+            platform::Vector2 top = camera->WorldToScreenPoint({at(i).x - kHeroAbove, at(i).y + kHeroAbove, 0.f}, screen);
+            platform::Vector2 feet = camera->WorldToScreenPoint({at(i).x + kHeroAbove, at(i).y - kHeroAbove, 0.f}, screen);
+            if (!wide) {
+                EXPECT_GE(top.y, hudBottom - 0.5f) << "under the HUD";
+                EXPECT_LE(feet.y, screen.y + 0.5f) << "above the screen's bottom";
+            }
+            const bool apart = board.x + board.w <= top.x + 0.5f || board.x >= feet.x - 0.5f ||
+                               board.y + board.h <= top.y + 0.5f || board.y >= feet.y - 0.5f;
+            EXPECT_TRUE(apart) << "the Ready board covers the hero";
+        }
+        if (wide) {
+            platform::Vector2 feet = camera->WorldToScreenPoint({at(0).x, at(0).y - kHeroAbove, 0.f}, screen);
+            EXPECT_LE(feet.y, screen.y + 0.5f) << "the leader in sight";
+        }
         platform::Pause::Release(platform::PauseReason::Ready);
         Step(60);
         auto* follow = camera->GetComponent<platform::CameraFollow>();
