@@ -20,8 +20,9 @@ class DesktopControls : public platform::Persistent<DesktopControls> {
 public:
     // Names of the buttons that lead back out of a screen, as the screens name them. Back presses
     // the topmost of them that a finger could press now.
-    static constexpr const char* kBackButtons[] = {"OnclickClose", "OnclickBack", "OnclickBackHero",
-                                                    "OnclickCloseTut", "OnclickContinue"};
+    static constexpr const char* kBackButtons[] = {"OnclickClose",      "OnclickBack",           "OnclickBackHero",
+                                                    "OnclickCloseTut",   "OnclickContinue",       "OnclickOk",
+                                                    "OnclickAlertOk",    "OnclickCancelPurchase", "OnclickLater"};
 
     // A controls page waiting for the key to bind sets this: the keys then reach only it.
     bool listeningForBinding = false;

@@ -7,8 +7,13 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/services/AlertPanel.h"
+#include "platform/services/RatingPanel.h"
+#include "platform/services/TestStorePanel.h"
+#include "platform/services/StoreReview.h"
 #include "platform/ui/UiFocus.h"
 
+#include <functional>
 #include <string>
 
 using platform::Input;
@@ -174,4 +179,46 @@ TEST_F(KeyboardFirstPlay, AFreshInstallPlaysTheTutorialWithTheKeysAloneIntoTheFi
     EXPECT_GE(buttons, 4) << "the show, wall, attack and finish panels";
     ASSERT_TRUE(reached) << "still in " << Scene();
     EXPECT_NE(GameManager::tutorial, GameManager::kTutorialNotPlayed) << "the tutorial counts as done";
+}
+
+// The panels the services and the awakening info open over the menu: Escape takes the way out
+// their own button offers (an alert's Ok, a purchase's Cancel, the rating prompt's Later) and
+// never the other choice.
+TEST_F(KeyboardMenu, EscapeClosesEveryPanelByItsWayOut) {
+    Press(KeyCode::Return);
+    Press(KeyCode::Return);
+    ASSERT_TRUE(StepUntilScene("Main"));
+    harness->StepSeconds(1.f);
+    std::string answer;
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* button;    // its way out
+        const char* expected;  // what the panel answered
+    };
+    const Case cases[] = {
+        {"alert", [&] { platform::AlertPanel::Open("Title", "Text"); answer = "closed"; }, "OnclickAlertOk", "closed"},
+        {"purchase",
+         [&] { platform::TestStorePanel::Open({"10 Gems", "$0.99", 0, 10, ""}, [&](bool ok) { answer = ok ? "bought" : "cancelled"; }); },
+         "OnclickCancelPurchase", "cancelled"},
+        {"rating",
+         [&] { platform::RatingPanel::Open([&](platform::ReviewChoice c) { answer = std::string(platform::ReviewChoiceName(c)); }); },
+         "OnclickLater", "later"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer.clear();
+        c.open();
+        harness->StepSeconds(0.5f);
+        auto offered = [&] {
+            for (platform::Button* b : UiFocus::Candidates())
+                if (b->gameObject().name == c.button) return true;
+            return false;
+        };
+        ASSERT_TRUE(offered());
+        Press(KeyCode::Escape);
+        harness->StepSeconds(0.5f);
+        EXPECT_FALSE(offered()) << "the panel is closed";
+        EXPECT_EQ(answer, c.expected);
+    }
 }
