@@ -36,6 +36,9 @@ void HouseAdvertPanel::Build() {
                                {0.f, 40.f}, {1080.f, 1300.f});
     art->preserveAspect = true;
     art->raycastTarget = false;
+    // Between the close button's row and, for a rewarded advert, the skip button: on a short
+    // (landscape) window the picture shrinks instead of running under them.
+    art->gameObject().GetComponent<RectTransform>()->SetStretch(0.f, rewarded ? 270.f : 300.f, 0.f, 200.f);
 
     Text* tag = AddText(content, "AdvertTag", "UIText/Advert_Tag", {0.f, 0.f}, {560.f, 80.f}, 40.f);
     tag->gameObject().GetComponent<RectTransform>()->SetAnchor({0.f, 1.f}, {40.f, -60.f}, {560.f, 80.f});
@@ -47,7 +50,8 @@ void HouseAdvertPanel::Build() {
     title->color = kGold;
     Text* line = AddText(content, "Line", rewarded ? "UIText/Advert_HeroesText" : "UIText/Advert_ShopText", {0.f, 0.f},
                          {940.f, 200.f}, 52.f);
-    line->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 260.f}, {940.f, 200.f});
+    // Under the picture (an interstitial has no button there), or just above the skip button.
+    line->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, rewarded ? 260.f : 90.f}, {940.f, 200.f});
 
     close_ = AddButton(content, "OnclickCloseAdvert", {0.f, 0.f}, {380.f, 140.f}, &HouseAdvertPanel::OnclickCloseAdvert, "",
                        48.f);
@@ -55,9 +59,10 @@ void HouseAdvertPanel::Build() {
     close_->interactable = false;
     closeLabel_ = ui::MakeText(close_->transform(), "Label", "UIText/Advert_CloseIn", {0.f, 0.f}, {340.f, 120.f}, 48.f);
     if (rewarded) {
-        Button* skip = AddButton(content, "OnclickSkipAdvert", {0.f, 0.f}, {560.f, 150.f}, &HouseAdvertPanel::OnclickSkipAdvert,
+        Button* skip = AddButton(content, "OnclickSkipAdvert", {0.f, 0.f}, {760.f, 150.f}, &HouseAdvertPanel::OnclickSkipAdvert,
                                  "UIText/Advert_Skip", 50.f);
-        skip->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 100.f}, {560.f, 150.f});
+        skip->gameObject().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.f}, {0.f, 100.f}, {760.f, 150.f});
+        if (Text* label = skip->gameObject().GetComponentInChildren<Text>()) label->shrinkToFit = true;  // one line
     }
     Update();
 }
