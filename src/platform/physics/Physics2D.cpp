@@ -128,8 +128,10 @@ bool OverlapsCircle(const b2Fixture* fixture, b2Vec2 centre, float radius, const
     return CoreDistance(fixture, centre, nearest) <= radius;
 }
 
-template <class OnFound>
-void QueryCircle(Vector2 center, float radius, int layerMask, OnFound onFound) {
+// onFound hears every collider in the circle; one that `skip` turns down is not tested at all.
+template <class OnFound, class Skip = bool (*)(const Collider2D*)>
+void QueryCircle(Vector2 center, float radius, int layerMask, OnFound onFound,
+                 Skip skip = [](const Collider2D*) { return false; }) {
     if (!ValidQuery(center, radius)) return;
     PhysicsWorld& world = SyncedWorld();
     float r = CleanLength(radius, Physics2D::kMaxCastDistance);
@@ -142,7 +144,7 @@ void QueryCircle(Vector2 center, float radius, int layerMask, OnFound onFound) {
         // The layer first: it is a bit test, where the exact overlap is a distance computation, and
         // a wide search (an enemy's 4.5) meets many colliders of the layers it does not look for.
         Collider2D* collider = Accept(fixture, layerMask);
-        if (!collider || !OverlapsCircle(fixture, c, r, box)) return true;
+        if (!collider || skip(collider) || !OverlapsCircle(fixture, c, r, box)) return true;
         return onFound(collider);
     });
     world.world().QueryAABB(&query, box);
@@ -299,11 +301,16 @@ void QueryCast(PhysicsWorld& world, const Cast& cast, int layerMask, const float
 }  // namespace
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
+    // The earliest made of those found, so that the answer does not depend on the shape of Box2D's
+    // tree; nearly every search finds none or one.
     Collider2D* found = nullptr;
-    QueryCircle(center, radius, layerMask, [&](Collider2D* c) {
-        found = c;
-        return false;  // one is enough
-    });
+    QueryCircle(
+        center, radius, layerMask,
+        [&](Collider2D* c) {
+            found = c;
+            return true;
+        },
+        [&](const Collider2D* c) { return found && found->serial() < c->serial(); });
     return found;
 }
 
@@ -319,6 +326,8 @@ int Physics2D::OverlapCircleAll(Vector2 center, float radius, std::vector<Collid
         results.push_back(c);
         return true;
     });
+    // In the order the colliders were made, not the order Box2D's tree holds them.
+    std::sort(results.begin(), results.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
     return static_cast<int>(results.size());
 }
 
@@ -329,7 +338,9 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     if (NothingOnPath(world, cast, layerMask)) return {};
     CastCandidate best{nullptr, nullptr, cast.distance};
     QueryCast(world, cast, layerMask, &best.distance, [&](const CastCandidate& c) {
-        if (!best.collider || c.distance < best.distance) best = c;
+        if (!best.collider || c.distance < best.distance ||
+            (c.distance == best.distance && c.collider->serial() < best.collider->serial()))
+            best = c;
     });
     return best.collider ? MakeHit(best.collider, best.fixture, cast, best.distance) : RaycastHit2D{};
 }
@@ -343,8 +354,9 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
     if (NothingOnPath(world, cast, layerMask)) return hits;
     std::vector<CastCandidate> found;
     QueryCast(world, cast, layerMask, nullptr, [&](const CastCandidate& c) { found.push_back(c); });
-    std::stable_sort(found.begin(), found.end(),
-                     [](const CastCandidate& a, const CastCandidate& b) { return a.distance < b.distance; });
+    std::sort(found.begin(), found.end(), [](const CastCandidate& a, const CastCandidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->serial() < b.collider->serial();
+    });
     hits.reserve(found.size());
     for (const CastCandidate& c : found) hits.push_back(MakeHit(c.collider, c.fixture, cast, c.distance));
     return hits;
@@ -364,16 +376,16 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     QueryFn inside([&](b2Fixture* fixture) {
         if (!fixture->TestPoint(cast.origin)) return true;
         Collider2D* collider = Accept(fixture, layerMask);
-        if (!collider) return true;
+        if (!collider || (hit && hit.collider->serial() <= collider->serial())) return true;
         hit = MakeHit(collider, fixture, cast, 0.f);
-        return false;
+        return true;  // on to the earliest made of the shapes holding the start
     });
     world.world().QueryAABB(&inside, at);
     if (hit || cast.distance <= 0.f) return hit;
     RayFn ray([&](b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
         Collider2D* collider = Accept(fixture, layerMask);
         if (!collider) return -1.f;  // look on past this one
-        if (!hit || fraction < hit.fraction) {
+        if (!hit || fraction < hit.fraction || (fraction == hit.fraction && collider->serial() < hit.collider->serial())) {
             hit.collider = collider;
             hit.point = V2(point);
             hit.normal = V2(normal);

@@ -24,21 +24,25 @@ public:
     static constexpr float kMaxCastDistance = 10000.f;
 
     // A collider that overlaps the circle (touching counts), or nullptr when none does. When several
-    // do, it is the first one the broad-phase finds: any one of them.
+    // do, it is the one made first. Every answer here is in creation order where order or ties
+    // arise, never in the order of Box2D's tree, so the way the broad-phase fits moving shapes does
+    // not change what a game finds.
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers);
-    // Every collider that overlaps the circle.
+    // Every collider that overlaps the circle, in the order they were made.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers);
     // The same into the caller's vector (cleared first; its capacity is reused). Returns the count.
     static int OverlapCircleAll(Vector2 center, float radius, std::vector<Collider2D*>& results,
                                 int layerMask = kAllLayers);
 
-    // The first collider that a circle moving from origin along direction for distance touches.
+    // The first collider that a circle moving from origin along direction for distance touches (of
+    // two at the same distance, the one made first).
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = kMaxCastDistance,
                                    int layerMask = kAllLayers);
-    // Every collider along that path, nearest first.
+    // Every collider along that path, nearest first (at the same distance, the one made first).
     static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance = kMaxCastDistance, int layerMask = kAllLayers);
-    // The first collider that a ray from origin along direction meets within distance.
+    // The first collider that a ray from origin along direction meets within distance (of those
+    // holding the origin, or met at the same distance, the one made first).
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kMaxCastDistance,
                                 int layerMask = kAllLayers);
 

@@ -26,6 +26,43 @@ constexpr int kMaxSteps = 16;
 constexpr float kShapeEpsilon = 1e-5f;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kShapeEpsilon; }
+
+// b2Body::SetTransform fits the body's shapes into the broad-phase with no displacement, so a
+// shape's box there reaches only a fixed margin past it, and a shape moving more than that a frame
+// leaves its box every frame: taken out of Box2D's tree, put back and paired up again. MoveBody
+// places the body as SetTransform does but fits its shapes as Box2D fits those of the bodies it
+// moves itself: over the old and the new place, with the box reaching ahead by the displacement,
+// so that it lasts several frames. Box2D keeps that fitting to itself; it is reached through a
+// class derived from the fixture (a pointer to a protected member, formed through the derived
+// class, may be used on any fixture).
+struct FixtureAccess : b2Fixture {
+    static int32& ProxyCount(b2Fixture& f) { return f.*(&FixtureAccess::m_proxyCount); }
+    static void Refit(b2Fixture& f, b2BroadPhase& broadPhase, const b2Transform& from, const b2Transform& to) {
+        (f.*(&FixtureAccess::Synchronize))(&broadPhase, from, to);
+    }
+};
+
+// A move longer than this in one frame is a jump (an object laid out again, a wrap), fitted where
+// it lands with no displacement: a box reaching over the jump would pair it with everything between.
+constexpr float kMaxPredicted = b2_maxTranslation;
+
+void MoveBody(b2World& world, b2Body& body, b2Vec2 position, float angle) {
+    const b2Transform from = body.GetTransform();
+    const b2Vec2 d = position - from.p;
+    if (!body.IsEnabled() || b2Dot(d, d) > kMaxPredicted * kMaxPredicted) {
+        body.SetTransform(position, angle);
+        return;
+    }
+    // SetTransform places the body and sweep; with the proxy counts at zero it fits no shape.
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) FixtureAccess::ProxyCount(*f) = 0;
+    body.SetTransform(position, angle);
+    auto& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+    const b2Transform& to = body.GetTransform();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        FixtureAccess::ProxyCount(*f) = f->GetShape()->GetChildCount();
+        FixtureAccess::Refit(*f, broadPhase, from, to);
+    }
+}
 }  // namespace
 
 // ---- keeping Box2D in step with the transforms ----------------------------------------------------
@@ -43,7 +80,7 @@ void PhysicsWorld::SyncTransforms() {
         if (pose == bb.pose) continue;
         bb.pose = pose;
         if (!PlaceableAt(pose.x, pose.y, pose.rotation, bb.rigidbody->gameObject())) continue;
-        bb.body->SetTransform(b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        MoveBody(*world_, *bb.body, b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
         bb.bodyX = pose.x;
         bb.bodyY = pose.y;
     }
@@ -62,8 +99,8 @@ void PhysicsWorld::SyncTransforms() {
         }
     } else {
         // The colliders on child objects (moved by their parents, which write nothing down for
-        // them) and those whose root object changed, in the order of the whole walk: Box2D pairs
-        // shapes in the order they move, and that order is the order contacts are handed out.
+        // them) and those whose root object changed, in the order of the whole walk, so that Box2D's
+        // tree comes out the same whichever of the two walks brought it up to date.
         syncOrder_.assign(childColliders_.begin(), childColliders_.end());
         for (const Transform* t : Transform::physicsDirtyList_)
             if (!t->parent()) syncOrder_.push_back(t->physicsSlot_);
@@ -104,7 +141,10 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
         }
         if (!PlaceableAt(pose.x, pose.y, pose.rotation, b.collider->gameObject())) return;
         // SetTransform also refreshes the shape's box in the broad-phase after a reshape.
-        b.body->SetTransform(b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        if (reshaped)
+            b.body->SetTransform(b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        else
+            MoveBody(*world_, *b.body, b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
         return;
     }
     if (b.onBodyObject) {
@@ -200,7 +240,7 @@ void PhysicsWorld::Advance(float h) {
         if (b2Dot(translation, translation) > b2_maxTranslationSquared)
             v *= b2_maxTranslation / translation.Length();
         body->SetLinearVelocity(v);
-        body->SetTransform(body->GetPosition() + h * v, body->GetAngle());
+        MoveBody(*world_, *body, body->GetPosition() + h * v, body->GetAngle());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -33,17 +34,22 @@ TriggerContacts::~TriggerContacts() = default;
 void TriggerContacts::Record(Collider2D* a, Collider2D* b) {
     if (!a || !b) return;
     if (onePerPair_)
-        for (const auto& [x, y] : began_)
-            if ((x.get() == a && y.get() == b) || (x.get() == b && y.get() == a)) return;
-    began_.emplace_back(Ref<Collider2D>(a), Ref<Collider2D>(b));
+        for (const Began& p : began_)
+            if ((p.a.get() == a && p.b.get() == b) || (p.a.get() == b && p.b.get() == a)) return;
+    const unsigned long long sa = a->serial(), sb = b->serial();
+    began_.push_back(Began{Ref<Collider2D>(a), Ref<Collider2D>(b), std::min(sa, sb), std::max(sa, sb)});
 }
 
 void TriggerContacts::Dispatch() {
     if (began_.empty()) return;
     std::swap(began_, dispatching_);  // both keep their capacity: no allocation in steady play
-    for (auto& [a, b] : dispatching_) {
-        Collider2D* first = a.get();
-        Collider2D* second = b.get();
+    // A pair begins at most once a frame, so the keys are distinct and the order is total.
+    std::sort(dispatching_.begin(), dispatching_.end(), [](const Began& x, const Began& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    for (Began& pair : dispatching_) {
+        Collider2D* first = pair.a.get();
+        Collider2D* second = pair.b.get();
         if (!first || !second || !first->isActiveAndEnabled() || !second->isActiveAndEnabled()) continue;
         Deliver(*first, *second);
         Deliver(*second, *first);

@@ -3,14 +3,15 @@
 // that begins to touch during a step, and after the step Dispatch hands the pairs out as
 // OnTriggerEnter2D, when handlers may create, destroy, move and query freely.
 //
-// Pairs go out in the order Box2D found them. A pair is skipped when either collider left play
+// Pairs go out in the order of their colliders' creation (the pair whose earlier-made collider was
+// made first goes first, then by the other collider), not in the order Box2D found them: that order
+// follows its tree of boxes, which changes with how far ahead shapes are fitted. A pair is skipped when either collider left play
 // (destroyed, disabled, its object deactivated) since the step. Within a pair the components of the
 // first collider's object hear first, then those of the second; a handler that takes either collider
 // out of play ends the pair's delivery, so no component is told about a collider that is already gone.
 #include "platform/scene/Object.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 class b2ContactListener;
@@ -36,8 +37,12 @@ private:
     static void Deliver(Collider2D& receiver, Collider2D& other);
 
     std::unique_ptr<b2ContactListener> listener_;
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> began_;
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> dispatching_;
+    struct Began {
+        Ref<Collider2D> a, b;
+        unsigned long long first = 0, second = 0;  // the colliders' creation numbers, smaller first
+    };
+    std::vector<Began> began_;
+    std::vector<Began> dispatching_;
     bool onePerPair_ = false;
 };
 

@@ -364,3 +364,44 @@ TEST(Physics2DOverlap, AnObjectMovedToNotANumberStaysOutOfBox2DUntilItIsPlacedAg
     harness.Step();
     EXPECT_EQ(Enters(hero).others, std::vector<std::string>{"coin"});
 }
+
+// Where several colliders answer a query, or two tie, the answer is in the order they were made,
+// whatever order Box2D's tree holds them in after they moved about.
+TEST(Physics2DOverlap, SeveralAnswersAndTiesComeInTheOrderTheCollidersWereMade) {
+    const std::vector<std::vector<int>> moveOrders = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 5, 0, 3, 1, 4}};
+    for (const auto& order : moveOrders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        Harness harness;
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 6; ++i)
+            made.push_back(MakeCircle("m" + std::to_string(i), 0.5f, {.at = At(60.f * float(i), 8.f + float(i))}));
+        // Two of the same shape at the same place: every cast along +x meets both at once.
+        MakeCircle("twin-first", 0.5f, {.at = {20.f, 0.f}});
+        MakeCircle("twin-second", 0.5f, {.at = {20.f, 0.f}});
+        harness.Step();
+        for (int i : order) {  // into the query circle one by one, far apart in Box2D's tree first
+            Teleport(made[static_cast<size_t>(i)], At(97.f * float(i), 1.5f));
+            harness.Step();
+        }
+        std::vector<std::string> names;
+        for (Collider2D* c : Physics2D::OverlapCircleAll({0.f, 0.f}, 2.5f)) names.push_back(c->gameObject().name);
+        EXPECT_EQ(names, (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5"}));
+        Collider2D* one = Physics2D::OverlapCircle({0.f, 0.f}, 2.5f);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->gameObject().name, "m0");
+
+        const Vector2 from{12.f, 0.f};
+        RaycastHit2D cast = Physics2D::CircleCast(from, 0.25f, Vector2::right(), 20.f);
+        ASSERT_TRUE(cast);
+        EXPECT_EQ(cast.collider->gameObject().name, "twin-first");
+        std::vector<RaycastHit2D> all = Physics2D::CircleCastAll(from, 0.25f, Vector2::right(), 20.f);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0].collider->gameObject().name, "twin-first");
+        RaycastHit2D ray = Physics2D::Raycast(from, Vector2::right(), 20.f);
+        ASSERT_TRUE(ray);
+        EXPECT_EQ(ray.collider->gameObject().name, "twin-first");
+        RaycastHit2D inside = Physics2D::Raycast({20.f, 0.1f}, Vector2::right(), 5.f);
+        ASSERT_TRUE(inside);
+        EXPECT_EQ(inside.collider->gameObject().name, "twin-first");
+    }
+}

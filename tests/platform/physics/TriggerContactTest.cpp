@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -314,4 +316,67 @@ TEST(TriggerContact, ARuleChangedWhileShapesOverlapDropsTheirContactOrBeginsItWh
     Physics2D::IgnoreLayerCollision(hero, coin, false);
     h.StepSeconds(0.5f);
     EXPECT_EQ(Enters(leader).count(), 2);
+}
+
+// The contacts that begin in one frame are handed out in the order their colliders were made (the
+// pair whose earlier-made collider came first goes first), not in the order Box2D paired them up,
+// which follows its tree after the shapes moved about.
+TEST(TriggerContact, ContactsBeginningInOneFrameGoOutInTheOrderTheCollidersWereMade) {
+    const std::vector<std::vector<int>> moveOrders = {{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {3, 0, 4, 1, 2}};
+    for (bool moverFirst : {true, false}) {
+        for (const auto& order : moveOrders) {
+            SCOPED_TRACE(std::string(moverFirst ? "mover made first " : "mover made last ") +
+                         ::testing::PrintToString(order));
+            Harness harness;
+            GameObject* mover = moverFirst ? MakeCircle("mover", 2.f, {.at = {-20.f, 0.f}, .rigidbody = true}) : nullptr;
+            std::vector<GameObject*> targets;
+            for (int i = 0; i < 5; ++i)
+                targets.push_back(MakeCircle("t" + std::to_string(i), 0.4f, {.at = {6.f * float(i), 10.f}}));
+            if (!moverFirst) mover = MakeCircle("mover", 2.f, {.at = {-20.f, 0.f}, .rigidbody = true});
+            harness.Step();
+            for (size_t k = 0; k < order.size(); ++k) {  // gathered round the origin one by one
+                Teleport(targets[static_cast<size_t>(order[k])], {std::cos(1.3f * float(k)), std::sin(1.3f * float(k))});
+                harness.Step();
+            }
+            Teleport(mover, {0.f, 0.f});
+            harness.Step();
+            EXPECT_EQ(Enters(mover).others, (std::vector<std::string>{"t0", "t1", "t2", "t3", "t4"}));
+        }
+    }
+}
+
+// A shape moving steadily (by its body's velocity, or frame by frame by its transform past coins
+// with bodies: two static shapes never meet) is fitted
+// into Box2D's tree with room ahead of it; that room never shows: each coin on its way is met once,
+// in the frame it is reached, and a query finds the mover only where it is.
+TEST(TriggerContact, SteadyMoversMeetEachShapeOnTheirWayOnceWhenTheyReachIt) {
+    for (bool byVelocity : {true, false}) {
+        SCOPED_TRACE(byVelocity ? "by velocity" : "by its transform");
+        Harness harness;
+        const float speed = 0.7f / harness.deltaTime();  // 0.7 a frame: past Box2D's fixed margin
+        GameObject* mover = MakeCircle("mover", 0.25f, {.at = {0.f, 0.f}, .rigidbody = byVelocity, .layer = "Hero"});
+        for (int i = 1; i <= 6; ++i) MakeCircle("coin" + std::to_string(i), 0.25f, {.at = {3.f * float(i) + 0.15f, 0.f}, .rigidbody = !byVelocity});
+        harness.Step();
+        if (byVelocity) mover->GetComponent<Rigidbody2D>()->SetVelocity({speed, 0.f});
+        std::vector<std::string> expected;
+        for (int frame = 0; frame < 30; ++frame) {
+            float before = mover->transform().position().x;
+            if (!byVelocity) Teleport(mover, {before + 0.7f, 0.f});
+            harness.Step();
+            float x = mover->transform().position().x;
+            // Which coins the mover overlapped at the end of the frame's step (it stands at x now;
+            // the step tests the overlap where it stood when the step began).
+            float at = byVelocity ? before : x;
+            for (int i = 1; i <= 6; ++i)
+                if (std::fabs(at - (3.f * float(i) + 0.15f)) <= 0.5f &&
+                    std::find(expected.begin(), expected.end(), "coin" + std::to_string(i)) == expected.end())
+                    expected.push_back("coin" + std::to_string(i));
+            EXPECT_EQ(Enters(mover).others, expected) << "frame " << frame;
+            const int hero = LayerMask::GetMask({"Hero"});
+            EXPECT_NE(Physics2D::OverlapCircle({x, 0.f}, 0.01f, hero), nullptr);
+            EXPECT_EQ(Physics2D::OverlapCircle({x - 0.6f, 0.f}, 0.01f, hero), nullptr) << "not where it was";
+            EXPECT_EQ(Physics2D::OverlapCircle({x + 0.6f, 0.f}, 0.01f, hero), nullptr) << "not where it goes";
+        }
+        EXPECT_EQ(Enters(mover).count(), 6);
+    }
 }
