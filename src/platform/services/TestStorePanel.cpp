@@ -1,5 +1,6 @@
 #include "platform/services/TestStorePanel.h"
 
+#include "platform/i18n/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,6 +25,17 @@ std::string GroupedNumber(int value) {
     return value < 0 ? "-" + out : out;
 }
 
+// The product as the player reads it, in their language: "Pack 2" and the currency packs by the
+// shop's own words; any other product by its store name.
+std::string ProductTitle(const ProductInfo& product) {
+    constexpr std::string_view kPack = "Pack ";
+    if (product.name.starts_with(kPack) && product.name.size() > kPack.size())
+        return Localization::Format("UIText/Shop_PackName", product.name.substr(kPack.size()));
+    if (product.gems > 0 && product.coins == 0) return GroupedNumber(product.gems) + " " + Localization::Get("UIText/Gems");
+    if (product.coins > 0 && product.gems == 0) return GroupedNumber(product.coins) + " " + Localization::Get("UIText/Coins");
+    return product.name;
+}
+
 TestStorePanel* TestStorePanel::Open(const ProductInfo& product, std::function<void(bool)> onChoice) {
     auto* panel = OpenOverlay<TestStorePanel>("TestStorePanel", kPanelOrder, kDim);
     panel->onChoice_ = std::move(onChoice);
@@ -35,7 +47,7 @@ void TestStorePanel::Build(const ProductInfo& product) {
     Transform& window = MakeWindow(kWindow);
     AddText(window, "Title", "UIText/Store_TestTitle", {0.f, 470.f}, {820.f, 110.f}, 72.f);
     Text* name = AddText(window, "ProductName", "", {0.f, 350.f}, {820.f, 100.f}, 66.f);
-    name->SetText(product.name);
+    name->SetText(ProductTitle(product));
     name->color = kGold;
 
     // What it grants: a line per currency, or the configured description.

@@ -24,5 +24,7 @@ private:
 
 // "80000" → "80,000": how the panels write amounts.
 std::string GroupedNumber(int value);
+// The product's name in the player's language ("10 Gems" → "10 Đá quý", "Pack 2" → "Gói 2").
+std::string ProductTitle(const ProductInfo& product);
 
 }  // namespace platform

@@ -5,12 +5,14 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Harness.h"
 #include "platform/device/Device.h"
+#include "platform/i18n/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/HouseAdvertPanel.h"
 #include "platform/services/HouseAdverts.h"
 #include "platform/services/MobileServices.h"
 #include "platform/services/ServiceSwitches.h"
 #include "platform/services/TestStore.h"
+#include "platform/services/TestStorePanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/util/Log.h"
@@ -111,6 +113,24 @@ TEST(ServiceConfig, TheShippedFileHasEveryProductAndTheRatingSettings) {
     EXPECT_FALSE(config.rating.supportEmail.empty());
     EXPECT_NE(config.rating.iosReviewPage.find("{0}"), std::string::npos);
     EXPECT_NE(config.rating.androidDetailsPage.find("{0}"), std::string::npos);
+}
+
+// The test store's confirmation names the product in the player's language, not by its store id.
+TEST(TestStorePanel, NamesTheProductInThePlayersLanguage) {
+    Localization::SetTermsForTest("Vietnamese", {{"UIText/Gems", "Đá quý"}, {"UIText/Coins", "Xu"}, {"UIText/Shop_PackName", "Gói {0}"}});
+    Localization::SetLanguage("Vietnamese");
+    struct Case {
+        ProductInfo product;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{"10 Gems", "$0.99", 0, 10, ""}, "10 Đá quý"},
+        {{"200000 Coins", "$9.99", 200000, 0, ""}, "200,000 Xu"},
+        {{"Pack 2", "$4.99", 50000, 120, ""}, "Gói 2"},
+        {{"Support", "$2.99", 0, 0, "UIText/Shop_BigCoinInfo"}, "Support"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProductTitle(c.product), c.title) << c.product.name;
+    Localization::SetLanguage(Localization::kFallbackLanguage);
 }
 
 TEST(ServiceConfig, FaultsAreLoggedWithTheFileAndCostOnlyTheBadEntry) {
