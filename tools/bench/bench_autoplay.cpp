@@ -15,6 +15,8 @@
 #include "platform/app/Harness.h"
 #include "platform/util/Log.h"
 
+#include "BenchData.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,13 +47,7 @@ int main(int argc, char** argv) {
     for (int seed = 1; seed <= seeds; ++seed) {
       std::vector<ReplayRequest> requests;
       for (int pass = 0; pass < 2; ++pass) {  // the bot plays; then its requests alone, replayed
-        GameManager::ResetToDefaults();
-        EventManager::RemoveAllListeners();
-        DataController::Clear();
-        CSVReader reader;
-        if (!reader.LoadDataGame()) return std::fprintf(stderr, "the data tables do not load\n"), 1;
-        LoadDataStartGame::BuildRecordLists();
-        LoadDataStartGame::CompleteStoredLists();
+        if (!bench_data::Fresh()) return std::fprintf(stderr, "the data tables do not load\n"), 1;
         Profile::Named("maxed")->Apply(stage);
         auto harness = std::make_unique<platform::Harness>(platform::HarnessOptions{.seed = static_cast<uint64_t>(seed)});
         if (!harness->LoadScene("GamePlay")) return 1;

@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchData.h"
 #include "CountingAllocator.h"
 
 #include <atomic>
@@ -63,10 +64,7 @@ struct Stage {
 Stage* g_stage = nullptr;
 
 bool Build(Stage& stage) {
-    CSVReader reader;
-    if (!reader.LoadDataGame()) return false;
-    LoadDataStartGame::BuildRecordLists();
-    LoadDataStartGame::CompleteStoredLists();
+    if (!bench_data::Load()) return false;
     GameManager::tutorial = GameManager::kTutorialDone;
     GameManager::maxHeroBattle = GameManager::kHeroKinds;
     GameManager::listHeroBattle = {1, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchData.h"
 #include "CountingAllocator.h"
 
 #include <cstdio>
@@ -73,10 +74,7 @@ EnemiesController* MakeEnemy(const std::string& path, Vector2 at) {
 }
 
 bool Build(Stage& stage) {
-    CSVReader reader;
-    if (!reader.LoadDataGame()) return false;
-    LoadDataStartGame::BuildRecordLists();
-    LoadDataStartGame::CompleteStoredLists();
+    if (!bench_data::Load()) return false;
     GameManager::tutorial = GameManager::kTutorialDone;
     GameManager::maxHeroBattle = GameManager::kHeroKinds;
     GameManager::listHeroBattle = {1, 2, 3, 4, 5, 6, 7, 8, 9};

@@ -32,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchData.h"
 #include "CountingAllocator.h"
 
 #include <cstdio>
@@ -91,10 +92,7 @@ struct Stage {
 Stage* g_stage = nullptr;
 
 bool Build(Stage& stage) {
-    CSVReader reader;
-    if (!reader.LoadDataGame()) return false;
-    LoadDataStartGame::BuildRecordLists();
-    LoadDataStartGame::CompleteStoredLists();
+    if (!bench_data::Load()) return false;
     GameManager::tutorial = GameManager::kTutorialDone;
     GameManager::key_sound = 0;
     GameManager::maxHeroBattle = GameManager::kHeroKinds;

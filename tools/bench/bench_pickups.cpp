@@ -40,6 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchData.h"
 #include "CountingAllocator.h"
 
 #include <cmath>
@@ -136,10 +137,7 @@ EnemiesController* MakeEnemy(const std::string& path, Vector2 at) {
 }
 
 bool Build(Stage& stage) {
-    CSVReader reader;
-    if (!reader.LoadDataGame()) return false;
-    LoadDataStartGame::BuildRecordLists();
-    LoadDataStartGame::CompleteStoredLists();
+    if (!bench_data::Load()) return false;
     GameManager::tutorial = GameManager::kTutorialDone;
     GameManager::key_sound = 0;
     GameManager::stage = GameManager::kLastStage;

@@ -22,6 +22,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/util/Log.h"
 
+#include "BenchData.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,13 +63,7 @@ int main(int argc, char** argv) {
     if (argc > 4 && std::sscanf(argv[4], "%dx%d", &width, &height) != 2) return std::fprintf(stderr, "size WxH\n"), 2;
     platform::Log::SetQuiet(true);
 
-    GameManager::ResetToDefaults();
-    EventManager::RemoveAllListeners();
-    DataController::Clear();
-    CSVReader reader;
-    if (!reader.LoadDataGame()) return std::fprintf(stderr, "the data tables do not load\n"), 1;
-    LoadDataStartGame::BuildRecordLists();
-    LoadDataStartGame::CompleteStoredLists();
+    if (!bench_data::Fresh()) return std::fprintf(stderr, "the data tables do not load\n"), 1;
     Profile::Named("maxed")->Apply(stage);
 
     auto window = platform::Window::Open({.width = width, .height = height, .offscreen = true});
