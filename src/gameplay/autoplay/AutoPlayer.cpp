@@ -55,6 +55,13 @@ void AutoPlayer::Awake() {
     swipe_ = GetComponent<SwipeHeroes>();
 }
 
+SwipeHeroes* AutoPlayer::StageChainToTake() {
+    platform::Engine& engine = platform::Engine::Current();
+    if (engine.activeSceneName() != GamePlayScene::kSceneName) return nullptr;
+    auto* swipe = engine.FindObjectOfType<SwipeHeroes>();
+    return swipe && swipe->Count() > 0 ? swipe : nullptr;
+}
+
 void AutoPlayer::Configure(Mode m, BotStrength s, uint64_t seed) {
     mode = m;
     strength = s;

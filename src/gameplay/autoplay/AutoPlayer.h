@@ -45,6 +45,11 @@ public:
     // Each request made (both modes), as it is made.
     std::function<void(const ReplayRequest&)> onRequest;
 
+    // The stage's chain once the stage is built and its heroes laid out, else nullptr: the frame a
+    // bot, a replay or the recorder of a player's stage takes it over (all on the same frame, so a
+    // recording and its replay count frames alike).
+    static SwipeHeroes* StageChainToTake();
+
     void Configure(Mode m, BotStrength s, uint64_t seed);
     long frame() const { return frame_; }
     // What the bot sees now (also for tests).

@@ -12,7 +12,6 @@
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
-#include "gameplay/hud/GamePlayScene.h"
 #include "gameplay/hud/UIGamePlay.h"
 #include "gameplay/screens/SystemLose.h"
 #include "gameplay/screens/SystemWin.h"
@@ -159,11 +158,8 @@ void AutoplayDirector::Update() {
         WaitForScreen();
         return;
     }
-    platform::Engine& engine = platform::Engine::Current();
     if (!attached_) {
-        if (engine.activeSceneName() != GamePlayScene::kSceneName) return;
-        auto* swipe = engine.FindObjectOfType<SwipeHeroes>();
-        if (swipe && swipe->Count() > 0) Attach(*swipe);
+        if (SwipeHeroes* swipe = AutoPlayer::StageChainToTake()) Attach(*swipe);
         return;
     }
     if (!swipe_ || !player_) {

@@ -137,11 +137,8 @@ void StageRecorder::Attach(SwipeHeroes& swipe) {
 // As AutoplayDirector watches a replayed stage, so that both see the same end at the same frame.
 void StageRecorder::Update() {
     if (!recording_) return;
-    platform::Engine& engine = platform::Engine::Current();
     if (!attached_) {
-        if (engine.activeSceneName() != GamePlayScene::kSceneName) return;
-        auto* swipe = engine.FindObjectOfType<SwipeHeroes>();
-        if (swipe && swipe->Count() > 0) Attach(*swipe);
+        if (SwipeHeroes* swipe = AutoPlayer::StageChainToTake()) Attach(*swipe);
         return;
     }
     if (!swipe_ || !player_) {
