@@ -1,7 +1,9 @@
 // The good bot plays a whole stage 15 from the maxed profile headless, in this process, one core:
 // how many times faster than real time the stage runs, and what a frame costs (logic, physics and
 // the bot together), overall and in the heaviest ten seconds of the stage (the window of 600
-// frames with the highest mean cost). Prints numbers; it fails on nothing.
+// frames with the highest mean cost). Prints numbers; it fails on nothing. The last line's outcome
+// checksum (each seed's frames, kills and the bot's requests) tells whether a change of speed also
+// changed what the seeded stages do.
 //   bench_autoplay [SEEDS] [STAGE]     (defaults: 5 seeds, stage 15)
 #include "core/CSVReader.h"
 #include "core/DataController.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
     const int stage = argc > 2 ? std::atoi(argv[2]) : 15;
     platform::Log::SetQuiet(true);
     std::vector<double> speeds, p50s, p99s, heavyP50s, heavyP99s, replaySpeeds;
+    uint64_t outcome = 1469598103934665603ull;  // FNV-1a over every seed's frames, kills and requests
+    auto mix = [&outcome](long long v) {
+        for (int b = 0; b < 8; ++b) outcome = (outcome ^ static_cast<uint64_t>((v >> (8 * b)) & 0xff)) * 1099511628211ull;
+    };
     for (int seed = 1; seed <= seeds; ++seed) {
       std::vector<ReplayRequest> requests;
       for (int pass = 0; pass < 2; ++pass) {  // the bot plays; then its requests alone, replayed
@@ -93,6 +100,9 @@ int main(int argc, char** argv) {
                     seed, stage, hud->isLose ? "lost" : kills.n >= hud->maxEnemies ? "won" : "undecided", game, kills.n,
                     hud->maxEnemies, wall, game / wall, Quantile(frames, 0.5), Quantile(frames, 0.99), heavy / 60.0,
                     Quantile(window, 0.5), Quantile(window, 0.99));
+        mix(static_cast<long long>(frames.size()));
+        mix(kills.n);
+        for (const ReplayRequest& r : requests) mix(r.frame * 64 + static_cast<int>(r.kind) * 16 + static_cast<int>(r.direction));
         speeds.push_back(game / wall);
         p50s.push_back(Quantile(frames, 0.5));
         p99s.push_back(Quantile(frames, 0.99));
@@ -102,8 +112,8 @@ int main(int argc, char** argv) {
         harness.reset();
       }
     }
-    std::printf("median over %d seeds: %.0fx real time (%.0fx replayed without the bot); frame p50 %.1f us, p99 %.1f us; heaviest 10 s: p50 %.1f us, p99 %.1f us\n",
+    std::printf("median over %d seeds: %.0fx real time (%.0fx replayed without the bot); frame p50 %.1f us, p99 %.1f us; heaviest 10 s: p50 %.1f us, p99 %.1f us; outcome checksum %016llx\n",
                 seeds, Quantile(speeds, 0.5), Quantile(replaySpeeds, 0.5), Quantile(p50s, 0.5), Quantile(p99s, 0.5), Quantile(heavyP50s, 0.5),
-                Quantile(heavyP99s, 0.5));
+                Quantile(heavyP99s, 0.5), static_cast<unsigned long long>(outcome));
     return 0;
 }
