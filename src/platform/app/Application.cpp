@@ -53,6 +53,7 @@ void Application::ReportFatal(const std::string& message) {
     Log::Error("{}", message);
 }
 bool Application::HasFatal() { return !g_fatal.empty(); }
+void Application::ClearFatal() { g_fatal.clear(); }
 const std::string& Application::FatalMessage() { return g_fatal; }
 const AppOptions& Application::Options() { return g_options; }
 void Application::SetStepSource(std::function<float(float)> source) { g_stepSource = std::move(source); }
@@ -68,6 +69,7 @@ int Application::Run(int argc, char** argv, const GameHooks& hooks) {
         return 2;
     }
     g_options = *parsed;
+    ClearFatal();  // a fatal error belongs to the run that reported it
     const AppOptions& o = g_options;
     if (o.help) {
         std::fputs(CommandLineHelp().c_str(), stdout);

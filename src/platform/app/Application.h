@@ -29,6 +29,8 @@ public:
     // ends with a non-zero exit code, a windowed one keeps running so the game can show it.
     static void ReportFatal(const std::string& message);
     static bool HasFatal();
+    // Forgets the fatal error reported so far (a new run in the same process, such as a test's).
+    static void ClearFatal();
     static const std::string& FatalMessage();
     static const AppOptions& Options();
 

@@ -1,11 +1,16 @@
 #include "platform/app/Harness.h"
 
+#include "platform/app/Application.h"
+
 #include <cmath>
 
 namespace platform {
 
 Harness::Harness(HarnessOptions options)
-    : options_(options), engine_(EngineOptions{.headless = true, .seed = options.seed}) {}
+    : options_(options), engine_(EngineOptions{.headless = true, .seed = options.seed}) {
+    // A fresh engine starts a fresh run: a fatal error an earlier test's run reported is not its own.
+    Application::ClearFatal();
+}
 
 Harness::~Harness() = default;
 
