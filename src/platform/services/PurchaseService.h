@@ -20,6 +20,7 @@ struct ProductInfo {
     int coins = 0;
     int gems = 0;
     std::string description;
+    std::string title;  // a term key for the product's name as players read it (optional)
 };
 
 class PurchaseService {

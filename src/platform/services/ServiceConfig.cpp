@@ -54,6 +54,7 @@ ServiceConfig ServiceConfig::Parse(const std::string& text, const std::string& w
                 p.coins = IntAt(entry, "coins");
                 p.gems = IntAt(entry, "gems");
                 p.description = StringAt(entry, "description");
+                p.title = StringAt(entry, "title");
             }
             if (p.name.empty() || p.price.empty())
                 Log::Error("{}: product {} needs a \"name\" and a \"price\" text; it is left out", where, index);

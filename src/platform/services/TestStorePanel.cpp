@@ -25,9 +25,10 @@ std::string GroupedNumber(int value) {
     return value < 0 ? "-" + out : out;
 }
 
-// The product as the player reads it, in their language: "Pack 2" and the currency packs by the
-// shop's own words; any other product by its store name.
+// The product as the player reads it, in their language: its configured title, else "Pack 2" and
+// the currency packs by the shop's own words; any other product by its store name.
 std::string ProductTitle(const ProductInfo& product) {
+    if (!product.title.empty()) return Localization::Get(product.title);
     constexpr std::string_view kPack = "Pack ";
     if (product.name.starts_with(kPack) && product.name.size() > kPack.size())
         return Localization::Format("UIText/Shop_PackName", product.name.substr(kPack.size()));

@@ -117,7 +117,8 @@ TEST(ServiceConfig, TheShippedFileHasEveryProductAndTheRatingSettings) {
 
 // The test store's confirmation names the product in the player's language, not by its store id.
 TEST(TestStorePanel, NamesTheProductInThePlayersLanguage) {
-    Localization::SetTermsForTest("Vietnamese", {{"UIText/Gems", "Đá quý"}, {"UIText/Coins", "Xu"}, {"UIText/Shop_PackName", "Gói {0}"}});
+    Localization::SetTermsForTest("Vietnamese", {{"UIText/Gems", "Đá quý"}, {"UIText/Coins", "Xu"}, {"UIText/Shop_PackName", "Gói {0}"},
+                                                 {"UIText/Shop_BigCoin", "Xu lớn"}});
     Localization::SetLanguage("Vietnamese");
     struct Case {
         ProductInfo product;
@@ -127,7 +128,8 @@ TEST(TestStorePanel, NamesTheProductInThePlayersLanguage) {
         {{"10 Gems", "$0.99", 0, 10, ""}, "10 Đá quý"},
         {{"200000 Coins", "$9.99", 200000, 0, ""}, "200,000 Xu"},
         {{"Pack 2", "$4.99", 50000, 120, ""}, "Gói 2"},
-        {{"Support", "$2.99", 0, 0, "UIText/Shop_BigCoinInfo"}, "Support"},
+        {{"Support", "$2.99", 0, 0, "UIText/Shop_BigCoinInfo", "UIText/Shop_BigCoin"}, "Xu lớn"},
+        {{"Remove Ads", "$1.99", 0, 0, ""}, "Remove Ads"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProductTitle(c.product), c.title) << c.product.name;
     Localization::SetLanguage(Localization::kFallbackLanguage);
