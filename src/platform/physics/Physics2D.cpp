@@ -15,11 +15,10 @@
 
 // Index: helpers · overlap · circle cast · ray cast.
 //
-// Every query first looks whether any collider of its layers has a box within its reach (the
-// world keeps its colliders listed by layer; nearly every search of a stage finds nothing, and that
-// is answered here). Only then does it ask the broad-phase (b2World::QueryAABB, or b2World::RayCast
-// for rays) for candidates whose box meets the query's box, and tests each candidate exactly.
-// Circles against circles are solved directly; boxes use Box2D's distance and shape-cast routines.
+// Every query goes through the colliders of its layers (the world keeps them listed by layer) and
+// compares each one's box with its reach; only the few whose box is within reach are tested
+// exactly, in no particular order (answers and ties are put in creation order). Circles against
+// circles are solved directly; boxes use Box2D's distance, shape-cast and ray-cast routines.
 
 namespace platform {
 namespace {
@@ -36,37 +35,22 @@ PhysicsWorld& SyncedWorld() {
     return world;
 }
 
-template <class F>
-class QueryFn : public b2QueryCallback {
-public:
-    explicit QueryFn(F f) : f_(std::move(f)) {}
-    bool ReportFixture(b2Fixture* fixture) override { return f_(fixture); }
-
-private:
-    F f_;
-};
-
-template <class F>
-class RayFn : public b2RayCastCallback {
-public:
-    explicit RayFn(F f) : f_(std::move(f)) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        return f_(fixture, point, normal, fraction);
-    }
-
-private:
-    F f_;
-};
-
-// What a query's first look (PhysicsWorld::AnyFixtureOnLayers) grows each shape's box by: the box
-// is Box2D's own (the shape's bounds where it stands), and the margin keeps rounding in the exact
-// tests from ever finding what that look let pass as out of reach.
+// What a query grows each shape's box by before comparing it with its reach: the box is Box2D's own
+// (the shape's bounds where it stands), and the margin keeps rounding in the exact tests from ever
+// finding what the comparison let pass as out of reach.
 constexpr float kLookMargin = 1e-3f;
 
-b2AABB LookBox(const b2Fixture* fixture) {
-    b2AABB box = fixture->GetAABB(0);
-    box.lowerBound -= b2Vec2(kLookMargin, kLookMargin);
-    box.upperBound += b2Vec2(kLookMargin, kLookMargin);
+b2AABB BoxOf(const PhysicsWorld::ShapeBox& shape) {
+    b2AABB box;
+    box.lowerBound.Set(shape.minX, shape.minY);
+    box.upperBound.Set(shape.maxX, shape.maxY);
+    return box;
+}
+
+b2AABB LookBox(const PhysicsWorld::ShapeBox& shape) {
+    b2AABB box;
+    box.lowerBound.Set(shape.minX - kLookMargin, shape.minY - kLookMargin);
+    box.upperBound.Set(shape.maxX + kLookMargin, shape.maxY + kLookMargin);
     return box;
 }
 
@@ -117,8 +101,7 @@ float CoreDistance(const b2Fixture* fixture, b2Vec2 point, b2Vec2& nearest) {
 
 // ---- overlap ----------------------------------------------------------------------------------------
 
-bool OverlapsCircle(const b2Fixture* fixture, b2Vec2 centre, float radius, const b2AABB& box) {
-    if (!b2TestOverlap(box, fixture->GetAABB(0))) return false;
+bool OverlapsCircle(const b2Fixture* fixture, b2Vec2 centre, float radius) {
     if (fixture->GetShape()->GetType() == b2Shape::e_circle) {
         float reach = fixture->GetShape()->m_radius + radius;
         b2Vec2 d = CircleCentre(fixture) - centre;
@@ -139,15 +122,12 @@ void QueryCircle(Vector2 center, float radius, int layerMask, OnFound onFound,
     b2AABB box;
     box.lowerBound = c - b2Vec2(r, r);
     box.upperBound = c + b2Vec2(r, r);
-    if (!world.AnyFixtureOnLayers(layerMask, [&](const b2Fixture* f) { return b2TestOverlap(box, LookBox(f)); })) return;
-    QueryFn query([&](b2Fixture* fixture) {
-        // The layer first: it is a bit test, where the exact overlap is a distance computation, and
-        // a wide search (an enemy's 4.5) meets many colliders of the layers it does not look for.
+    world.ForEachOnLayers(layerMask, [&](b2Fixture* fixture, const PhysicsWorld::ShapeBox& shape) {
+        if (!b2TestOverlap(box, BoxOf(shape))) return true;
         Collider2D* collider = Accept(fixture, layerMask);
-        if (!collider || skip(collider) || !OverlapsCircle(fixture, c, r, box)) return true;
+        if (!collider || skip(collider) || !OverlapsCircle(fixture, c, r)) return true;
         return onFound(collider);
     });
-    world.world().QueryAABB(&query, box);
 }
 
 // ---- circle cast ------------------------------------------------------------------------------------
@@ -202,11 +182,6 @@ float EntryBound(const b2AABB& box, const Cast& cast) {
         if (lo > hi) return -1.f;
     }
     return lo;
-}
-
-// Whether no shape on the mask's layers lies where the cast (or a ray: radius 0) could meet it.
-bool NothingOnPath(PhysicsWorld& world, const Cast& cast, int layerMask) {
-    return !world.AnyFixtureOnLayers(layerMask, [&](const b2Fixture* f) { return EntryBound(LookBox(f), cast) >= 0.f; });
 }
 
 // How far the circle travels before it touches the fixture's shape; -1 when it does not within the
@@ -286,8 +261,10 @@ struct CastCandidate {
 
 template <class OnHit>
 void QueryCast(PhysicsWorld& world, const Cast& cast, int layerMask, const float* bestSoFar, OnHit onHit) {
-    QueryFn query([&](b2Fixture* fixture) {
-        float bound = EntryBound(fixture->GetAABB(0), cast);
+    world.ForEachOnLayers(layerMask, [&](b2Fixture* fixture, const PhysicsWorld::ShapeBox& shape) {
+        // Box2D's shape cast may stop a little short of a shape just past the path's end; the
+        // shape's own box, not a grown one, decides that it lies out of reach.
+        float bound = EntryBound(BoxOf(shape), cast);
         if (bound < 0.f || (bestSoFar && bound > *bestSoFar)) return true;
         Collider2D* collider = Accept(fixture, layerMask);
         if (!collider) return true;
@@ -295,7 +272,6 @@ void QueryCast(PhysicsWorld& world, const Cast& cast, int layerMask, const float
         if (d >= 0.f) onHit(CastCandidate{collider, fixture, d});
         return true;
     });
-    world.world().QueryAABB(&query, SweptBox(cast));
 }
 
 }  // namespace
@@ -335,7 +311,6 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     if (!ValidQuery(origin, radius, direction, distance)) return {};
     PhysicsWorld& world = SyncedWorld();
     Cast cast = MakeCast(origin, radius, direction, distance);
-    if (NothingOnPath(world, cast, layerMask)) return {};
     CastCandidate best{nullptr, nullptr, cast.distance};
     QueryCast(world, cast, layerMask, &best.distance, [&](const CastCandidate& c) {
         if (!best.collider || c.distance < best.distance ||
@@ -351,7 +326,6 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
     if (!ValidQuery(origin, radius, direction, distance)) return hits;
     PhysicsWorld& world = SyncedWorld();
     Cast cast = MakeCast(origin, radius, direction, distance);
-    if (NothingOnPath(world, cast, layerMask)) return hits;
     std::vector<CastCandidate> found;
     QueryCast(world, cast, layerMask, nullptr, [&](const CastCandidate& c) { found.push_back(c); });
     std::sort(found.begin(), found.end(), [](const CastCandidate& a, const CastCandidate& b) {
@@ -368,33 +342,38 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     if (!ValidQuery(origin, 0.f, direction, distance)) return {};
     PhysicsWorld& world = SyncedWorld();
     Cast cast = MakeCast(origin, 0.f, direction, distance);
-    if (NothingOnPath(world, cast, layerMask)) return {};
     RaycastHit2D hit;
-    // Box2D's ray cast does not report shapes that contain the start; those are hit at distance 0.
-    b2AABB at;
-    at.lowerBound = at.upperBound = cast.origin;
-    QueryFn inside([&](b2Fixture* fixture) {
-        if (!fixture->TestPoint(cast.origin)) return true;
+    // A shape that holds the start is hit at distance 0 (Box2D's ray cast does not report it); of
+    // those, the earliest made. Otherwise the nearest face the ray meets.
+    b2RayCastInput in;
+    in.p1 = cast.origin;
+    in.p2 = cast.origin + cast.distance * cast.direction;
+    in.maxFraction = 1.f;
+    bool inside = false;
+    const b2AABB swept = SweptBox(cast);
+    world.ForEachOnLayers(layerMask, [&](b2Fixture* fixture, const PhysicsWorld::ShapeBox& shape) {
+        const b2AABB box = LookBox(shape);
+        if (!b2TestOverlap(swept, box) || EntryBound(box, cast) < 0.f) return true;
         Collider2D* collider = Accept(fixture, layerMask);
-        if (!collider || (hit && hit.collider->serial() <= collider->serial())) return true;
-        hit = MakeHit(collider, fixture, cast, 0.f);
-        return true;  // on to the earliest made of the shapes holding the start
-    });
-    world.world().QueryAABB(&inside, at);
-    if (hit || cast.distance <= 0.f) return hit;
-    RayFn ray([&](b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-        Collider2D* collider = Accept(fixture, layerMask);
-        if (!collider) return -1.f;  // look on past this one
+        if (!collider) return true;
+        if (fixture->TestPoint(cast.origin)) {
+            if (!inside || collider->serial() < hit.collider->serial()) hit = MakeHit(collider, fixture, cast, 0.f);
+            inside = true;
+            return true;
+        }
+        if (inside || cast.distance <= 0.f) return true;
+        b2RayCastOutput out;
+        if (!fixture->RayCast(&out, in, 0)) return true;
+        const float fraction = out.fraction;
         if (!hit || fraction < hit.fraction || (fraction == hit.fraction && collider->serial() < hit.collider->serial())) {
             hit.collider = collider;
-            hit.point = V2(point);
-            hit.normal = V2(normal);
+            hit.point = V2((1.f - fraction) * in.p1 + fraction * in.p2);  // as Box2D's world ray cast reports it
+            hit.normal = V2(out.normal);
             hit.fraction = fraction;
             hit.distance = fraction * cast.distance;
         }
-        return fraction;  // nothing beyond it matters any more
+        return true;
     });
-    world.world().RayCast(&ray, cast.origin, cast.origin + cast.distance * cast.direction);
     return hit;
 }
 

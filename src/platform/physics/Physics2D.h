@@ -48,8 +48,8 @@ public:
 
     // Trigger contacts between colliders on these two layers are found (ignore = false, the default
     // for every pair) or never made (ignore = true). Symmetric, and kept by the engine's physics
-    // world across scene loads; queries are not affected. A collider's layer is read when Box2D
-    // pairs its shape with another, so change an object's layer before it touches anything.
+    // world across scene loads; queries are not affected. Colliders' layers and these rules are
+    // read at every physics step.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 

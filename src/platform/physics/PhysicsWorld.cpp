@@ -26,38 +26,16 @@ using physics_detail::PlaceableAt;
 // Shapes are never thinner than this, so that zero sizes still make valid Box2D geometry.
 constexpr float kMinExtent = 1e-4f;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+// The box of a collider without a shape: it meets no other box.
+constexpr PhysicsWorld::ShapeBox kNoBox{1e30f, 1e30f, -1e30f, -1e30f};
 
 }  // namespace
 
-// Box2D asks this for every new pair of shapes whose boxes meet, before it makes a contact.
-class LayerFilter : public b2ContactFilter {
-public:
-    explicit LayerFilter(const uint32_t* meets) : meets_(meets) {}
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Collider2D* ca = ColliderOf(a);
-        const Collider2D* cb = ColliderOf(b);
-        if (!ca || !cb) return true;
-        const auto la = static_cast<unsigned>(ca->gameObject().layer), lb = static_cast<unsigned>(cb->gameObject().layer);
-        if (la >= 32u || lb >= 32u) return true;
-        return (meets_[la] >> lb) & 1u;
-    }
-
-private:
-    const uint32_t* meets_;
-};
-
 // ---- construction ---------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
-    : filter_(std::make_unique<LayerFilter>(layerMeets_)), world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
     std::fill(std::begin(layerMeets_), std::end(layerMeets_), ~uint32_t{0});
-    world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);  // sensors take no part in time of impact anyway
-    world_->SetContactListener(contacts_.listener());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -68,8 +46,6 @@ PhysicsWorld::~PhysicsWorld() {
     }
     ClearDirtyTransforms();
     for (auto& b : bodies_) b.rigidbody->physicsSlot_ = -1;
-    world_->SetContactListener(nullptr);
-    world_->SetContactFilter(nullptr);
 }
 
 // ---- which layers meet ----------------------------------------------------------------------------
@@ -89,9 +65,7 @@ void PhysicsWorld::SetLayersMeet(int layer1, int layer2, bool meet) {
         layerMeets_[layer1] &= ~bit2;
         layerMeets_[layer2] &= ~bit1;
     }
-    // Contacts already made are looked at again, and shapes already overlapping pair up again.
-    for (auto& b : colliders_)
-        if (b.fixture) b.fixture->Refilter();
+    // Read at every step: a pair that no longer meets touches nothing from the next step on.
 }
 
 bool PhysicsWorld::LayersMeet(int layer1, int layer2) const {
@@ -131,6 +105,7 @@ Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Collider2D& collider) const {
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.physicsSlot_ >= 0) return;
     colliders_.emplace_back();
+    boxes_.push_back(kNoBox);
     ColliderBinding& b = colliders_.back();
     b.collider = &collider;
     b.transform = &collider.transform();
@@ -212,6 +187,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     collider.physicsSlot_ = -1;
     if (slot + 1 != colliders_.size()) {
         colliders_[slot] = colliders_.back();
+        boxes_[slot] = boxes_.back();
         colliders_[slot].collider->physicsSlot_ = static_cast<int>(slot);
         if (colliders_[slot].watched) const_cast<Transform*>(colliders_[slot].transform)->physicsSlot_ = static_cast<int>(slot);
         if (colliders_[slot].layer >= 0)
@@ -219,6 +195,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
                 static_cast<int>(slot);
     }
     colliders_.pop_back();
+    boxes_.pop_back();
     collidersChanged_ = true;
 }
 
@@ -235,6 +212,7 @@ void PhysicsWorld::Attach(ColliderBinding& b, Rigidbody2D* rigidbody) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
+        def.enabled = false;  // out of Box2D's broad-phase (see the header)
         def.position.Set(b.pose.x, b.pose.y);
         def.angle = b.pose.rotation * Mathf::Deg2Rad;
         b.body = world_->CreateBody(&def);
@@ -247,6 +225,7 @@ void PhysicsWorld::Detach(ColliderBinding& b) {
     if (b.ownsBody && b.body) world_->DestroyBody(b.body);  // takes the fixture with it
     else if (b.body && b.fixture) b.body->DestroyFixture(b.fixture);
     b.fixture = nullptr;
+    boxes_[static_cast<size_t>(b.collider->physicsSlot_)] = kNoBox;
     b.body = nullptr;
     b.ownsBody = false;
     b.onBodyObject = false;
@@ -304,7 +283,9 @@ void PhysicsWorld::CreateFixture(ColliderBinding& b) {
         def.shape = &circle;
     }
     b.fixture = b.body->CreateFixture(&def);
+    b.shapeId = ++shapesMade_;
     b.local = local;
+    Refit(b.collider->physicsSlot_);
 }
 
 void PhysicsWorld::WriteShape(ColliderBinding& b, const LocalShape& local) {
@@ -319,7 +300,7 @@ void PhysicsWorld::WriteShape(ColliderBinding& b, const LocalShape& local) {
         circle->m_p.Set(local.x, local.y);
         circle->m_radius = local.halfX;
     }
-    b.local = local;
+    b.local = local;  // the caller places the body again, which refits the boxes
 }
 
 // ---- rigidbodies ----------------------------------------------------------------------------------
@@ -337,6 +318,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
     def.allowSleep = false;
     def.awake = true;
     def.fixedRotation = true;  // turned by its transform only
+    def.enabled = false;       // out of Box2D's broad-phase (see the header)
     BodyBinding bb;
     bb.rigidbody = &rigidbody;
     bb.transform = &rigidbody.transform();

@@ -4,21 +4,29 @@
 // Objects are placed by their transforms. Before each step every body whose transform changed is
 // moved there (and every collider whose size, offset or scale changed is reshaped), the world steps
 // with the frame's scaled delta time, and bodies of Rigidbody2D components are read back into their
-// transforms, so that velocity and forces move them. Since nothing is simulated (every shape is a
-// sensor), a step is Box2D's contact search plus a plain move of each body by its velocity; the world's
-// own Step (with its island solver and profiling timers) is never called. Each Rigidbody2D is a dynamic body (zero gravity,
-// fixed rotation, never sleeping: a sleeping body moved by its transform would report no contacts);
-// each collider without one gets a static body of its own.
+// transforms, so that velocity and forces move them. Each Rigidbody2D is a dynamic body (zero
+// gravity, fixed rotation); each collider without one gets a static body of its own.
 //
-// Box2D callbacks only record which pairs began to touch. After the step the pairs are handed out as
-// OnTriggerEnter2D to the enabled components of both objects (see TriggerContacts); the world may be
-// changed freely from there. A step of zero time (time scale 0) moves nothing but still finds the
-// contacts of objects that were moved by their transforms.
+// Box2D holds the bodies and shapes and answers the exact questions (do two shapes touch, where does
+// a ray meet one); the world never calls its Step and keeps nothing in its broad-phase: every body is
+// made disabled, so no shape has a proxy in Box2D's tree and moving a body is a plain store. With
+// some tens of colliders in a stage, and a few hundred at the most, the world looks through its
+// own table instead: each collider's box is kept here, by slot, and a step or a query compares
+// boxes before it asks Box2D anything. The box is the one Box2D's broad-phase would hold for the
+// shape: after a move of up to b2_maxTranslation it covers the shape where it was and where it is,
+// after a jump or a reshape where it is (the casts' first test keeps Box2D's answers with it).
+//
+// A step finds every pair of shapes that touch (at least one on a Rigidbody2D, not both on the same
+// body, on layers that meet) where the shapes stand, then moves the bodies by their velocities. A
+// pair that touches now and did not at the last step began to touch: it is handed out as
+// OnTriggerEnter2D to the enabled components of both objects after the step (see TriggerContacts),
+// when the world may be changed freely. A shape made anew (its collider enabled again, or moved to
+// another body) has touched nothing yet. A step of zero time (time scale 0) moves nothing but still
+// finds the contacts of objects that were moved by their transforms.
 //
 // Contacts are found only between colliders whose layers meet (every pair of layers meets unless the
-// game says otherwise, through Physics2D::IgnoreLayerCollision): a pair that does not meet is
-// passed over when Box2D pairs up shapes, before any contact is made. Queries are not affected;
-// they filter by their own layer masks.
+// game says otherwise, through Physics2D::IgnoreLayerCollision), as the layers stand at each step.
+// Queries are not affected; they filter by their own layer masks.
 //
 // Box2D types are only named here; the headers stay in the physics sources.
 #include "platform/math/Vector2.h"
@@ -33,7 +41,6 @@
 #include <vector>
 
 class b2Body;
-class b2ContactFilter;
 class b2Fixture;
 class b2World;
 
@@ -71,17 +78,20 @@ public:
     bool LayersMeet(int layer1, int layer2) const;
 
     // ---- for the queries and tests ------------------------------------------------------------------
-    b2World& world() { return *world_; }
-    // Whether `test` holds for the Box2D shape of some collider whose object is on a layer of the
-    // mask. The queries ask this first with a test of the shape's box: nearly every search of a
-    // stage finds nothing, and this answers that from the few colliders of the layers asked for,
-    // without walking Box2D's tree past every other shape.
-    template <class Test> bool AnyFixtureOnLayers(int layerMask, Test&& test) {
+    // A shape's box in world units (see the top of this file).
+    struct ShapeBox {
+        float minX, minY, maxX, maxY;
+    };
+    // Calls visit(fixture, box) for the Box2D shape of every collider whose object is on a layer of
+    // the mask, in no particular order, until visit returns false. Queries compare the box with
+    // their reach first: nearly every search of a stage finds nothing.
+    template <class Visit> void ForEachOnLayers(int layerMask, Visit&& visit) {
         if (ObjectLayer::changeCount() != listedLayerChanges_) RelistLayers();
         for (auto bits = static_cast<uint32_t>(layerMask); bits != 0; bits &= bits - 1)
             for (int slot : layerSlots_[static_cast<size_t>(std::countr_zero(bits))])
-                if (b2Fixture* fixture = colliders_[static_cast<size_t>(slot)].fixture; fixture && test(fixture)) return true;
-        return false;
+                if (b2Fixture* fixture = colliders_[static_cast<size_t>(slot)].fixture;
+                    fixture && !visit(fixture, boxes_[static_cast<size_t>(slot)]))
+                    return;
     }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int rigidbodyCount() const { return static_cast<int>(bodies_.size()); }
@@ -117,6 +127,7 @@ private:
         ShapeInputs inputs;             // what the shape was last built from
         Pose bodyPose;                  // the rigidbody's pose then (colliders on child objects)
         b2Fixture* fixture = nullptr;
+        uint64_t shapeId = 0;           // which shape it is: a new one for every fixture made
         b2Body* body = nullptr;         // the body the shape is on
         Rigidbody2D* rigidbody = nullptr;
         const Transform* parentSeen = nullptr;  // parent when the attachment was last decided
@@ -142,6 +153,10 @@ private:
     bool ComputeLocalShape(ColliderBinding& binding, LocalShape& out) const;
     void WriteShape(ColliderBinding& binding, const LocalShape& shape);
     void SyncCollider(ColliderBinding& binding);
+    // Places the body (angle in radians) and refits the boxes of its shapes: over where each was and
+    // where it is when `swept` and the move is no jump, where it is otherwise.
+    void Place(b2Body& body, float x, float y, float angle, bool swept);
+    void Refit(int slot);  // the box of one shape, where it stands
     bool SyncRootCollider(ColliderBinding& binding);  // false: not on a root object, nothing done
     void Unwatch(ColliderBinding& binding);
     void ListLayer(int slot);    // into the list of its object's layer
@@ -150,14 +165,24 @@ private:
     static void ClearDirtyTransforms();
     void CheckAttachments();
     void ApplyBodySettings();
+    void FindContacts();   // the pairs touching now, against those of the last step
     void Advance(float h);
     void ReadBack();
 
-    TriggerContacts contacts_;  // before the world: the world points at its listener and filter
+    TriggerContacts contacts_;
     uint32_t layerMeets_[32];   // bit b of entry a: layers a and b meet
-    std::unique_ptr<b2ContactFilter> filter_;
     std::unique_ptr<b2World> world_;
     std::vector<ColliderBinding> colliders_;
+    std::vector<ShapeBox> boxes_;  // by slot, as colliders_; an empty box for a collider without a shape
+    uint64_t shapesMade_ = 0;
+    // The pairs of shapes (their shapeIds, smaller first) touching at the last step, sorted; and
+    // the ones of this step while it is looked for.
+    struct Pair {
+        uint64_t first, second;
+        bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
+        bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
+    };
+    std::vector<Pair> touched_, touching_;
     std::vector<BodyBinding> bodies_;
     // Transform::changeCount and Collider2D::shapeChangeCount when the bindings were last compared.
     uint64_t syncedTransforms_ = ~uint64_t{0};
@@ -171,7 +196,6 @@ private:
     bool collidersChanged_ = true;
     int unwatched_ = 0;                  // colliders whose transform names another binding
     std::vector<int> childColliders_;    // bindings on child objects, as of the last whole walk
-    std::vector<int> syncOrder_;         // per sync, reused
     // The bindings by their objects' layers (as of ObjectLayer::changeCount() == listedLayerChanges_).
     std::array<std::vector<int>, 32> layerSlots_;
     uint64_t listedLayerChanges_ = 0;

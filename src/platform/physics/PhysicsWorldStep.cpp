@@ -3,6 +3,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsPose.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Log.h"
 
@@ -12,11 +13,13 @@
 #include <cmath>
 
 // The world's frame: keeping Box2D in step with the transforms, then the step and its contacts.
+// Index: placing bodies · keeping Box2D in step with the transforms · the step · contacts.
 
 namespace platform {
 namespace {
 using physics_detail::Finite;
 using physics_detail::PlaceableAt;
+using physics_detail::kClearMargin;
 // Long frames are cut into steps of at most this length: Box2D caps how far a body may travel in one
 // step (b2_maxTranslation), which would otherwise slow fast bodies down after a stall.
 constexpr float kMaxStep = 1.f / 30.f;
@@ -27,43 +30,50 @@ constexpr float kShapeEpsilon = 1e-5f;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kShapeEpsilon; }
 
-// b2Body::SetTransform fits the body's shapes into the broad-phase with no displacement, so a
-// shape's box there reaches only a fixed margin past it, and a shape moving more than that a frame
-// leaves its box every frame: taken out of Box2D's tree, put back and paired up again. MoveBody
-// places the body as SetTransform does but fits its shapes as Box2D fits those of the bodies it
-// moves itself: over the old and the new place, with the box reaching ahead by the displacement,
-// so that it lasts several frames. Box2D keeps that fitting to itself; it is reached through a
-// class derived from the fixture (a pointer to a protected member, formed through the derived
-// class, may be used on any fixture).
-struct FixtureAccess : b2Fixture {
-    static int32& ProxyCount(b2Fixture& f) { return f.*(&FixtureAccess::m_proxyCount); }
-    static void Refit(b2Fixture& f, b2BroadPhase& broadPhase, const b2Transform& from, const b2Transform& to) {
-        (f.*(&FixtureAccess::Synchronize))(&broadPhase, from, to);
-    }
-};
+// A move longer than this in one frame is a jump (an object laid out again, a wrap): its box is
+// the shape where it lands. A shorter move's box covers the shape where it was and where it is
+// (Box2D's own box of a shape it moves, which the casts' first test is measured against).
+constexpr float kMaxSwept = b2_maxTranslation;
 
-// A move longer than this in one frame is a jump (an object laid out again, a wrap), fitted where
-// it lands with no displacement: a box reaching over the jump would pair it with everything between.
-constexpr float kMaxPredicted = b2_maxTranslation;
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
 
-void MoveBody(b2World& world, b2Body& body, b2Vec2 position, float angle) {
-    const b2Transform from = body.GetTransform();
-    const b2Vec2 d = position - from.p;
-    if (!body.IsEnabled() || b2Dot(d, d) > kMaxPredicted * kMaxPredicted) {
-        body.SetTransform(position, angle);
-        return;
-    }
-    // SetTransform places the body and sweep; with the proxy counts at zero it fits no shape.
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) FixtureAccess::ProxyCount(*f) = 0;
-    body.SetTransform(position, angle);
-    auto& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
-    const b2Transform& to = body.GetTransform();
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        FixtureAccess::ProxyCount(*f) = f->GetShape()->GetChildCount();
-        FixtureAccess::Refit(*f, broadPhase, from, to);
-    }
+bool Meet(const PhysicsWorld::ShapeBox& a, const PhysicsWorld::ShapeBox& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
 }  // namespace
+
+// ---- placing bodies ---------------------------------------------------------------------------------
+
+void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept) {
+    const b2Transform from = body.GetTransform();
+    const b2Vec2 d = b2Vec2(x, y) - from.p;
+    swept = swept && b2Dot(d, d) <= kMaxSwept * kMaxSwept;
+    body.SetTransform(b2Vec2(x, y), angle);  // a disabled body: no broad-phase to bring up to date
+    const b2Transform& to = body.GetTransform();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const Collider2D* c = ColliderOf(f);
+        if (!c || c->physicsSlot_ < 0) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, to, 0);
+        if (swept) {
+            b2AABB before;
+            f->GetShape()->ComputeAABB(&before, from, 0);
+            box.Combine(before, b2AABB(box));
+        }
+        boxes_[static_cast<size_t>(c->physicsSlot_)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
+                                                         box.upperBound.y};
+    }
+}
+
+void PhysicsWorld::Refit(int slot) {
+    const ColliderBinding& b = colliders_[static_cast<size_t>(slot)];
+    if (!b.fixture) return;
+    b2AABB box;
+    b.fixture->GetShape()->ComputeAABB(&box, b.body->GetTransform(), 0);
+    boxes_[static_cast<size_t>(slot)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+}
 
 // ---- keeping Box2D in step with the transforms ----------------------------------------------------
 
@@ -80,7 +90,7 @@ void PhysicsWorld::SyncTransforms() {
         if (pose == bb.pose) continue;
         bb.pose = pose;
         if (!PlaceableAt(pose.x, pose.y, pose.rotation, bb.rigidbody->gameObject())) continue;
-        MoveBody(*world_, *bb.body, b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        Place(*bb.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, true);
         bb.bodyX = pose.x;
         bb.bodyY = pose.y;
     }
@@ -99,16 +109,16 @@ void PhysicsWorld::SyncTransforms() {
         }
     } else {
         // The colliders on child objects (moved by their parents, which write nothing down for
-        // them) and those whose root object changed, in the order of the whole walk, so that Box2D's
-        // tree comes out the same whichever of the two walks brought it up to date.
-        syncOrder_.assign(childColliders_.begin(), childColliders_.end());
-        for (const Transform* t : Transform::physicsDirtyList_)
-            if (!t->parent()) syncOrder_.push_back(t->physicsSlot_);
-        std::sort(syncOrder_.begin(), syncOrder_.end());
-        for (int i : syncOrder_) {
+        // them) and those whose root object changed. Each is placed on its own, so the order of
+        // the two lists does not matter.
+        for (int i : childColliders_) {
             ColliderBinding& b = colliders_[static_cast<size_t>(i)];
-            if (!b.fixture) continue;
-            if (!SyncRootCollider(b)) SyncCollider(b);
+            if (b.fixture) SyncCollider(b);
+        }
+        for (const Transform* t : Transform::physicsDirtyList_) {
+            if (t->parent()) continue;
+            ColliderBinding& b = colliders_[static_cast<size_t>(t->physicsSlot_)];
+            if (b.fixture) SyncRootCollider(b);
         }
     }
     ClearDirtyTransforms();
@@ -140,11 +150,7 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
             if (ComputeLocalShape(b, local)) WriteShape(b, local);
         }
         if (!PlaceableAt(pose.x, pose.y, pose.rotation, b.collider->gameObject())) return;
-        // SetTransform also refreshes the shape's box in the broad-phase after a reshape.
-        if (reshaped)
-            b.body->SetTransform(b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
-        else
-            MoveBody(*world_, *b.body, b2Vec2(pose.x, pose.y), pose.rotation * Mathf::Deg2Rad);
+        Place(*b.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, !reshaped);
         return;
     }
     if (b.onBodyObject) {
@@ -164,7 +170,7 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
         Near(local.halfX, b.local.halfX) && Near(local.halfY, b.local.halfY))
         return;
     WriteShape(b, local);
-    b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());  // refreshes the broad-phase
+    Place(*b.body, b.body->GetPosition().x, b.body->GetPosition().y, b.body->GetAngle(), false);
 }
 
 void PhysicsWorld::CheckAttachments() {
@@ -217,17 +223,10 @@ void PhysicsWorld::StepPhysics(float deltaTime) {
     contacts_.Dispatch();
 }
 
-// What b2World::Step does for a world of sensors, without its profiling timers (several clock reads
-// per step, more than the rest of the step costs here) and without building islands for a solver that
-// has nothing to solve: pair up shapes whose boxes meet, test the pairs' overlap (BeginContact is
-// called from here), then move the bodies by their velocities. Box2D's order is kept: the overlap is
-// tested where the shapes stand before they move.
+// What b2World::Step does for a world of sensors: find the pairs that touch where the shapes stand,
+// then move the bodies by their velocities (the overlap is tested before they move, as in Box2D).
 void PhysicsWorld::Advance(float h) {
-    // The contact manager is the world's own; b2World hands it out read-only only because a world
-    // normally drives it from Step.
-    auto& manager = const_cast<b2ContactManager&>(world_->GetContactManager());
-    manager.FindNewContacts();
-    manager.Collide();
+    FindContacts();
     if (h <= 0.f) return;
     for (BodyBinding& bb : bodies_) {
         b2Body* body = bb.body;
@@ -240,8 +239,56 @@ void PhysicsWorld::Advance(float h) {
         if (b2Dot(translation, translation) > b2_maxTranslationSquared)
             v *= b2_maxTranslation / translation.Length();
         body->SetLinearVelocity(v);
-        MoveBody(*world_, *body, body->GetPosition() + h * v, body->GetAngle());
+        const b2Vec2 to = body->GetPosition() + h * v;
+        Place(*body, to.x, to.y, body->GetAngle(), true);
     }
+}
+
+// ---- contacts ---------------------------------------------------------------------------------------
+
+// Every collider on a body is looked at against the colliders of the layers its layer meets (all
+// of them while some collider is on a layer out of the lists): a stage holds some tens, a few
+// hundred when coins rain, and boxes are compared before any shape is. A pair of two bodies'
+// colliders is looked at once, from the one earlier in the table.
+void PhysicsWorld::FindContacts() {
+    if (ObjectLayer::changeCount() != listedLayerChanges_) RelistLayers();
+    touching_.clear();
+    size_t listed = 0;
+    for (const auto& list : layerSlots_) listed += list.size();
+    const bool everyLayer = listed != colliders_.size();
+    auto look = [&](size_t i, const ColliderBinding& a, const ShapeBox& reach, size_t j) {
+        if (j == i || !Meet(reach, boxes_[j])) return;
+        const ColliderBinding& o = colliders_[j];
+        if (!o.fixture || o.body == a.body || (o.rigidbody && j < i)) return;
+        if (!LayersMeet(a.layer, o.layer)) return;
+        if (!physics_detail::ShapesTouch(*a.fixture->GetShape(), a.body->GetTransform(), *o.fixture->GetShape(),
+                                         o.body->GetTransform()))
+            return;
+        const Pair pair{std::min(a.shapeId, o.shapeId), std::max(a.shapeId, o.shapeId)};
+        touching_.push_back(pair);
+        if (!std::binary_search(touched_.begin(), touched_.end(), pair)) contacts_.Record(a.collider, o.collider);
+    };
+    for (const BodyBinding& bb : bodies_)
+        for (b2Fixture* f = bb.body->GetFixtureList(); f; f = f->GetNext()) {
+            const Collider2D* c = ColliderOf(f);
+            if (!c || c->physicsSlot_ < 0) continue;
+            const auto i = static_cast<size_t>(c->physicsSlot_);
+            const ColliderBinding& a = colliders_[i];
+            if (a.fixture != f) continue;
+            ShapeBox reach = boxes_[i];
+            reach.minX -= kClearMargin;
+            reach.minY -= kClearMargin;
+            reach.maxX += kClearMargin;
+            reach.maxY += kClearMargin;
+            if (everyLayer || a.layer < 0) {
+                for (size_t j = 0; j < colliders_.size(); ++j) look(i, a, reach, j);
+                continue;
+            }
+            for (uint32_t bits = layerMeets_[a.layer]; bits != 0; bits &= bits - 1)
+                for (int j : layerSlots_[static_cast<size_t>(std::countr_zero(bits))]) look(i, a, reach, static_cast<size_t>(j));
+        }
+    std::sort(touching_.begin(), touching_.end());
+    std::swap(touched_, touching_);
 }
 
 void PhysicsWorld::ReadBack() {

@@ -3,33 +3,10 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cstdint>
 
 namespace platform {
-namespace {
-
-Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
-
-// Box2D's callback during the step: it only writes the pair down.
-class Recorder : public b2ContactListener {
-public:
-    explicit Recorder(TriggerContacts& contacts) : contacts_(contacts) {}
-    void BeginContact(b2Contact* contact) override {
-        contacts_.Record(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
-    }
-
-private:
-    TriggerContacts& contacts_;
-};
-
-}  // namespace
-
-TriggerContacts::TriggerContacts() : listener_(std::make_unique<Recorder>(*this)) {}
-
-TriggerContacts::~TriggerContacts() = default;
 
 void TriggerContacts::Record(Collider2D* a, Collider2D* b) {
     if (!a || !b) return;

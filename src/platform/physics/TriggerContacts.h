@@ -1,20 +1,18 @@
 #pragma once
-// The trigger contacts of one physics world: Box2D's callback writes down each pair of colliders
-// that begins to touch during a step, and after the step Dispatch hands the pairs out as
-// OnTriggerEnter2D, when handlers may create, destroy, move and query freely.
+// The trigger contacts of one physics world: the step writes down each pair of colliders that
+// begins to touch, and after the step Dispatch hands the pairs out as OnTriggerEnter2D, when
+// handlers may create, destroy, move and query freely.
 //
 // Pairs go out in the order of their colliders' creation (the pair whose earlier-made collider was
-// made first goes first, then by the other collider), not in the order Box2D found them: that order
-// follows its tree of boxes, which changes with how far ahead shapes are fitted. A pair is skipped when either collider left play
-// (destroyed, disabled, its object deactivated) since the step. Within a pair the components of the
-// first collider's object hear first, then those of the second; a handler that takes either collider
-// out of play ends the pair's delivery, so no component is told about a collider that is already gone.
+// made first goes first, then by the other collider), not in the order the step found them: that
+// follows the world's table of colliders, which changes as colliders come and go. A pair is skipped
+// when either collider left play (destroyed, disabled, its object deactivated) since the step.
+// Within a pair the components of the first collider's object hear first, then those of the second;
+// a handler that takes either collider out of play ends the pair's delivery, so no component is
+// told about a collider that is already gone.
 #include "platform/scene/Object.h"
 
-#include <memory>
 #include <vector>
-
-class b2ContactListener;
 
 namespace platform {
 
@@ -22,11 +20,6 @@ class Collider2D;
 
 class TriggerContacts {
 public:
-    TriggerContacts();
-    ~TriggerContacts();
-
-    // The listener to give the Box2D world; it lives as long as this object.
-    b2ContactListener* listener() { return listener_.get(); }
     // While set (a frame cut into several steps), a pair that begins again is written down once.
     void SetOnePerPair(bool value) { onePerPair_ = value; }
 
@@ -36,7 +29,6 @@ public:
 private:
     static void Deliver(Collider2D& receiver, Collider2D& other);
 
-    std::unique_ptr<b2ContactListener> listener_;
     struct Began {
         Ref<Collider2D> a, b;
         unsigned long long first = 0, second = 0;  // the colliders' creation numbers, smaller first
