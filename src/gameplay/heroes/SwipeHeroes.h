@@ -182,5 +182,6 @@ private:
     int IndexOf(const MovePart* part) const;
     void SetCount();
     void Turn(Direction d);
+    void ReadKeys();  // the steering and skill keys pressed this frame
     std::vector<int> subscriptions_;
 };

@@ -6,6 +6,8 @@
 #include "gameplay/common/MovePart.h"
 #include "gameplay/heroes/HeroesController.h"
 #include "gameplay/heroes/SwipeHeroes.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Input.h"
 #include "platform/time/Pause.h"
 #include "platform/time/Time.h"
 #include "platform/util/Log.h"
@@ -26,6 +28,13 @@ Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep) {
     float length = d.magnitude();
     if (length <= maxStep || length == 0.f) return to;
     return from + d / length * maxStep;
+}
+
+// Whether any key or pad button went down this frame: on nearly every frame none did, and asking
+// the bindings for each action by name costs a search through them.
+bool AnythingPressed() {
+    return platform::Input::AnyKeyDown() != platform::KeyCode::None ||
+           platform::Gamepad::AnyButtonDown() != platform::PadButton::None;
 }
 
 }  // namespace
@@ -50,6 +59,11 @@ void SwipeHeroes::Update() {
     // first one (Ready, when the game's time stands still).
     timeClick += platform::Time::unscaledDeltaTime;
     TakeQueuedTurn();
+    if (AnythingPressed()) ReadKeys();
+    MoveListPart();
+}
+
+void SwipeHeroes::ReadKeys() {
     // The steering keys: the arrows by default, with WASD, the D-pad and the left stick (see
     // Controls); the first of Up, Down, Right, Left pressed this frame counts.
     struct Key {
@@ -71,7 +85,6 @@ void SwipeHeroes::Update() {
     }
     // The skill key (Space, the pad's A) does what a double tap does.
     if (controls.Down(Controls::kSkill) && GameManager::tutorial != 0) OnclickSkill();
-    MoveListPart();
 }
 
 void SwipeHeroes::TakeQueuedTurn() {

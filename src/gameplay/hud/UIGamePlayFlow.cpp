@@ -9,6 +9,8 @@
 #include "gameplay/screens/SystemLose.h"
 #include "gameplay/screens/SystemPause.h"
 #include "gameplay/screens/SystemWin.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Resources.h"
 #include "platform/time/Pause.h"
 #include "platform/ui/RectTransform.h"
@@ -166,6 +168,10 @@ void UIGamePlay::Continue() {
 // The pause keys (Esc and P, the pad's Start, or what the player bound instead) pause and resume,
 // as the pause button does.
 void UIGamePlay::UpdateKeys() {
+    // Nearly every frame nothing was pressed; asking the bindings by name costs a search.
+    if (platform::Input::AnyKeyDown() == platform::KeyCode::None &&
+        platform::Gamepad::AnyButtonDown() == platform::PadButton::None)
+        return;
     if (Controls::Active().Down(Controls::kPause)) OnclickPause();
 }
 

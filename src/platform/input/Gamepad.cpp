@@ -23,7 +23,9 @@ bool Gamepad::GetButtonDown(PadButton b) { return module().padDownThisFrame[inde
 bool Gamepad::GetButton(PadButton b) { return module().padHeld[index(b)]; }
 bool Gamepad::GetButtonUp(PadButton b) { return module().padUpThisFrame[index(b)]; }
 PadButton Gamepad::AnyButtonDown() {
-    const auto& down = module().padDownThisFrame;
+    const InputModule& m = module();
+    if (!m.anyPadDown) return PadButton::None;
+    const auto& down = m.padDownThisFrame;
     for (size_t i = 1; i < down.size(); ++i)
         if (down[i]) return static_cast<PadButton>(i);
     return PadButton::None;

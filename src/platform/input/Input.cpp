@@ -47,7 +47,9 @@ bool Input::GetKey(KeyCode key) { return module().held[index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return module().upThisFrame[index(key)]; }
 
 KeyCode Input::AnyKeyDown() {
-    const auto& down = module().downThisFrame;
+    const InputModule& m = module();
+    if (!m.anyKeyDown) return KeyCode::None;
+    const auto& down = m.downThisFrame;
     for (size_t i = 1; i < down.size(); ++i)
         if (down[i]) return static_cast<KeyCode>(i);
     return KeyCode::None;

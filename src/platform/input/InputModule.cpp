@@ -29,6 +29,7 @@ void InputModule::PollEvents() {
     upThisFrame.fill(false);
     padDownThisFrame.fill(false);
     padUpThisFrame.fill(false);
+    anyKeyDown = anyPadDown = false;
     if (pump_) pump_();
     wheel = pendingWheel;
     pendingWheel = 0.f;
@@ -46,14 +47,14 @@ void InputModule::PollEvents() {
 
 void InputModule::ApplyKey(KeyCode key, bool down) {
     size_t i = static_cast<size_t>(key);
-    if (down && !held[i]) downThisFrame[i] = true;
+    if (down && !held[i]) downThisFrame[i] = anyKeyDown = true;
     if (!down && held[i]) upThisFrame[i] = true;
     held[i] = down;
 }
 
 void InputModule::ApplyPadButton(PadButton button, bool down) {
     size_t i = static_cast<size_t>(button);
-    if (down && !padHeld[i]) padDownThisFrame[i] = true;
+    if (down && !padHeld[i]) padDownThisFrame[i] = anyPadDown = true;
     if (!down && padHeld[i]) padUpThisFrame[i] = true;
     padHeld[i] = down;
 }

@@ -42,6 +42,9 @@ public:
 
     std::array<bool, static_cast<size_t>(KeyCode::Count)> held{}, downThisFrame{}, upThisFrame{};
     std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld{}, padDownThisFrame{}, padUpThisFrame{};
+    // Whether any entry of downThisFrame / padDownThisFrame is set: the game asks every frame
+    // whether anything was pressed, and nearly always nothing was.
+    bool anyKeyDown = false, anyPadDown = false;
     Vector2 stick{};
     float deadZone = Gamepad::kDefaultDeadZone;
     int padsConnected = 0;
