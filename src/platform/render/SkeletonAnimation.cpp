@@ -46,6 +46,7 @@ void SkeletonAnimation::ResolveData() {
 
 void SkeletonAnimation::Initialize() {
     animation_.clear();
+    play_ = Play::None;
     loop_ = false;
     completed_ = false;
     time_ = 0.f;
@@ -60,6 +61,7 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
                                                        "plays there", name, track));
     }
     animation_ = name;
+    play_ = PlayOf(name);
     loop_ = loop;
     completed_ = false;
     time_ = 0.f;
@@ -71,16 +73,30 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
 
 void SkeletonAnimation::ClearTrack(int /*track*/) {
     animation_.clear();
+    play_ = Play::None;
     time_ = 0.f;
     ++generation_;
 }
 
-float SkeletonAnimation::Duration(const std::string& name) const {
-    if (name.empty()) return 0.f;
-    if (IsWalk(name)) return kStepCycle;
-    if (name == "idle") return kBreathCycle;
-    return std::max(effectLength, 0.f);
+SkeletonAnimation::Play SkeletonAnimation::PlayOf(const std::string& name) {
+    if (name.empty()) return Play::None;
+    if (IsWalk(name)) return Play::Walk;
+    if (name == "idle") return Play::Breath;
+    return Play::Effect;
 }
+
+// An effect's length is read when asked: effectLength may change while it plays.
+float SkeletonAnimation::LengthOf(Play play) const {
+    switch (play) {
+        case Play::None: return 0.f;
+        case Play::Walk: return kStepCycle;
+        case Play::Breath: return kBreathCycle;
+        case Play::Effect: return std::max(effectLength, 0.f);
+    }
+    return 0.f;
+}
+
+float SkeletonAnimation::Duration(const std::string& name) const { return LengthOf(PlayOf(name)); }
 
 const std::string& SkeletonAnimation::ViewArt() const {
     if (singlePicture_) return data_;
@@ -103,8 +119,8 @@ void SkeletonAnimation::RemoveOnComplete(int id) {
 void SkeletonAnimation::Update() { Advance((unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime) * timeScale); }
 
 void SkeletonAnimation::Advance(float seconds) {
-    if (animation_.empty() || seconds <= 0.f || (completed_ && !loop_)) return;
-    float duration = Duration(animation_);
+    if (play_ == Play::None || seconds <= 0.f || (completed_ && !loop_)) return;
+    float duration = LengthOf(play_);
     time_ += seconds;
     for (int ends = 0; ends < kMaxLoopsPerAdvance; ++ends) {
         if (duration <= 0.f || time_ + kEpsilon < duration) return;
@@ -113,6 +129,10 @@ void SkeletonAnimation::Advance(float seconds) {
         } else {
             time_ = duration;
             completed_ = true;
+        }
+        if (listeners_.empty()) {
+            if (!loop_) return;
+            continue;
         }
         // Listeners may change the animation, add or remove listeners, or destroy us: walk a copy
         // and stop as soon as this play is no longer the current one.
@@ -131,7 +151,7 @@ void SkeletonAnimation::Advance(float seconds) {
 
 SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
     if (animation_.empty()) return {};
-    float duration = Duration(animation_);
+    float duration = LengthOf(play_);
     return PoseAt(animation_, view_, duration > 0.f ? Mathf::Clamp01(time_ / duration) : 0.f);
 }
 

@@ -115,7 +115,14 @@ private:
     std::string data_;
     std::array<std::string, 3> views_;  // data_ + "/front", "/side", "/back"
     std::string skin_;
+    // What kind of play animation_ is, worked out when it starts: the frame's Advance reads its
+    // length without comparing names.
+    enum class Play : unsigned char { None, Walk, Breath, Effect };
+    static Play PlayOf(const std::string& name);
+    float LengthOf(Play play) const;
+
     std::string animation_;
+    Play play_ = Play::None;
     bool loop_ = false;
     bool completed_ = false;
     float time_ = 0.f;

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -125,4 +130,51 @@ TEST(SkeletonAnimation, WalkingAnimationsChooseTheirViewsAndMoveTheFeetInTurn) {
     EXPECT_GT(second.rightLift, 0.f);
     EXPECT_EQ(second.leftLift, 0.f);
     EXPECT_GT(first.bodyLift, 0.f);
+}
+
+TEST(SkeletonAnimation, APlaysLengthFollowsItsKindAndAnEffectsLengthIsReadWhileItPlays) {
+    struct Case {
+        const char* animation;
+        float lengthBefore, lengthAfter;  // effectLength when the play starts, and just after
+        float seconds;                    // until its first end
+    };
+    const Case cases[] = {
+        {"move_C", 0.5f, 0.5f, SkeletonAnimation::kStepCycle},
+        {"idle", 0.5f, 0.1f, SkeletonAnimation::kBreathCycle},
+        {"attack", 0.5f, 0.25f, 0.25f},
+        {"attack", 0.25f, 1.f, 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.animation) + " " + std::to_string(c.lengthAfter));
+        Harness harness;
+        std::vector<Heard> heard;
+        auto* skeleton = Character(heard);
+        harness.Step();
+        skeleton->effectLength = c.lengthBefore;
+        skeleton->SetAnimation(0, c.animation, true);
+        skeleton->effectLength = c.lengthAfter;
+        EXPECT_FLOAT_EQ(skeleton->Duration(c.animation), c.seconds);
+        harness.StepSeconds(c.seconds + 0.05f);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard[0].frame, 1u + static_cast<uint64_t>(std::lround(c.seconds * 60.f)));
+    }
+}
+
+TEST(SkeletonAnimation, AClearedTrackOrAResetSkeletonPlaysNothing) {
+    const std::function<void(SkeletonAnimation&)> stops[] = {
+        [](SkeletonAnimation& s) { s.ClearTrack(0); },
+        [](SkeletonAnimation& s) { s.Initialize(); },
+    };
+    for (const auto& stop : stops) {
+        Harness harness;
+        std::vector<Heard> heard;
+        auto* skeleton = Character(heard);
+        skeleton->SetAnimation(0, "move_A", true);
+        harness.StepSeconds(0.3f);
+        stop(*skeleton);
+        harness.StepSeconds(3.f);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(skeleton->trackTime(), 0.f);
+        EXPECT_EQ(skeleton->Duration(skeleton->AnimationName()), 0.f);
+    }
 }
