@@ -13,8 +13,23 @@ void MovePart::Awake() {
 platform::Vector2 MovePart::position() const { return transform().position(); }
 
 void MovePart::SetPosition(platform::Vector2 p) {
-    platform::Vector3 at = transform().position();
-    transform().SetPosition({p.x, p.y, at.z});
+    platform::Transform& t = transform();
+    if (!t.parent()) {  // a root object: its local values are its world values
+        t.SetLocalPosition({p.x, p.y, t.localPosition().z});
+        return;
+    }
+    platform::Vector3 at = t.position();
+    t.SetPosition({p.x, p.y, at.z});
+}
+
+platform::Vector2 MovePart::MoveTo(platform::Vector2 p) {
+    platform::Transform& t = transform();
+    if (t.parent()) {
+        SetPosition(p);
+        return position();
+    }
+    t.SetLocalPosition({p.x, p.y, t.localPosition().z});
+    return p;
 }
 
 void MovePart::CopyDirection() {

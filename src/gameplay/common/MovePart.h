@@ -61,6 +61,9 @@ public:
 
     platform::Vector2 position() const;
     void SetPosition(platform::Vector2 p);
+    // SetPosition, returning what position() reads afterwards (without reading it again on a root
+    // object, where the two are the same).
+    platform::Vector2 MoveTo(platform::Vector2 p);
 
     void Awake() override;
 

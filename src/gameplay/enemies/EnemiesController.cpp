@@ -157,9 +157,8 @@ void EnemiesController::Update() { SearchAndAttack(platform::Time::deltaTime); }
 void EnemiesController::SearchAndAttack(float deltaTime) {
     if (!isAtk || isFreeze) return;
     crrTime += deltaTime;
-    Vector2 position = transform().position();
     if (isHealing) {
-        platform::Physics2D::OverlapCircleAll(position, radius, found_, EnemyMask());
+        platform::Physics2D::OverlapCircleAll(transform().position(), radius, found_, EnemyMask());
         hit3.clear();
         for (platform::Collider2D* c : found_) hit3.emplace_back(c);
         if (target) {
@@ -177,7 +176,7 @@ void EnemiesController::SearchAndAttack(float deltaTime) {
     // nothing but the attack, so a search during the wait would change nothing, and a crowd of
     // enemies waiting out their timers costs no physics queries.
     if (crrTime < timeAtk) return;
-    Vector2 origin = position + Vector2{0.f, kSearchLift};
+    Vector2 origin = Vector2(transform().position()) + Vector2{0.f, kSearchLift};
     if (isAtkFront) {
         platform::RaycastHit2D cast = platform::Physics2D::CircleCast(origin, radius, dir, distance, HeroMask());
         hit2 = cast.collider;

@@ -168,7 +168,11 @@ void MovementEnemies::MoveAllPart(Vector2 point, Vector2 direction) {
 void MovementEnemies::MoveToPoint() {
     MovePart* head = Head();
     if (!isHavePos || !head) return;
-    if (Vector2::Distance(head->position(), pos) <= 0.f) {
+    ArriveAt(head->position());
+}
+
+void MovementEnemies::ArriveAt(Vector2 head) {
+    if (isHavePos && Vector2::Distance(head, pos) <= 0.f) {
         isHavePos = false;
         RandomMove();
     }
@@ -212,7 +216,7 @@ void MovementEnemies::Update() {
         currentTime = 0.f;
         Turn();
     } else {
-        MoveToPoint();
+        ArriveAt(from);  // the head has not moved since `from` was read
         MoveListPart();
     }
 }
@@ -242,30 +246,42 @@ float MovementEnemies::Getspeed(const GameObject& trans, int index, float step) 
     if (index < 1 || index >= Count()) return step;
     MovePart* ahead = listPart[static_cast<size_t>(index - 1)].get();
     if (!ahead) return step;
-    float d = Vector2::Distance(trans.transform().position(), ahead->position());
+    return SpacedStep(Vector2::Distance(trans.transform().position(), ahead->position()), step);
+}
+
+float MovementEnemies::SpacedStep(float d, float step) {
     if (d > kSpacingFar) return step + (d / kCatchUpDivisor - 1.f) * kSpacingGain;
     if (d < kSpacingNear) return step + (d / kFallBackDivisor - 1.f) * kSpacingGain;
     return step;
 }
 
+// Each member's position is read once: the new place of the member ahead is carried down the
+// chain (what it would read back, see MovePart::MoveTo).
 void MovementEnemies::MoveListPart() {
     float step = crrSpeed * platform::Time::deltaTime * hsSpeed;
+    Vector2 ahead{};
+    bool aheadKnown = false;  // false: the member ahead is gone, so no spacing correction
     for (size_t i = 0; i < listPart.size(); ++i) {
         MovePart* part = listPart[i].get();
-        if (!part) continue;
-        float s = i == 0 ? step : Getspeed(part->gameObject(), static_cast<int>(i), step);
+        if (!part) {
+            aheadKnown = false;
+            continue;
+        }
+        const Vector2 at = part->position();
+        float s = i == 0 || !aheadKnown ? step : SpacedStep(Vector2::Distance(at, ahead), step);
+        aheadKnown = true;
         if (part->listPointMove.empty()) {
             if (i > 0) part->checkDirectionTrust();
-            part->SetPosition(part->position() + dirTrust * s);
+            ahead = part->MoveTo(at + dirTrust * s);
             continue;
         }
         Vector2 point = part->listPointMove.front();
-        part->SetPosition(MoveTowards(part->position(), point, s));
+        ahead = part->MoveTo(MoveTowards(at, point, s));
         if (!part->isCalculator) {
             part->CalculatorDirectionTrust();
             part->isCalculator = true;
         }
-        if (Vector2::Distance(part->position(), point) <= 0.f) {
+        if (Vector2::Distance(ahead, point) <= 0.f) {
             part->listPointMove.erase(part->listPointMove.begin());
             part->isCalculator = false;
         }

@@ -85,6 +85,8 @@ public:
     void MoveAllPart(platform::Vector2 point, platform::Vector2 direction);
     void MoveListPart();
     float Getspeed(const platform::GameObject& trans, int index, float step) const;
+    // The same correction for a member `d` from the one ahead.
+    static float SpacedStep(float d, float step);
 
     MovePart* Head() const;
     int Count() const { return static_cast<int>(listPart.size()); }
@@ -96,4 +98,6 @@ public:
 private:
     void Turn();
     void DropLostMembers();
+    // MoveToPoint with the head standing at `head`: at the leg's target the next leg is drawn.
+    void ArriveAt(platform::Vector2 head);
 };

@@ -166,6 +166,8 @@ public:
     // The step of follower `index` in this chain step: `step` corrected by a fixed amount per step towards
     // the spacing band.
     float Getspeed(const platform::GameObject& trans, int index, float step) const;
+    // The same correction for a follower `d` from the part ahead.
+    static float SpacedStep(float d, float step);
 
     MovePart* Leader() const;
     // The hero of a chain member (its fighter as a hero), or nullptr.

@@ -209,7 +209,10 @@ float SwipeHeroes::Getspeed(const GameObject& trans, int index, float step) cons
     if (index < 1 || index >= Count()) return step;
     Vector2 me = trans.transform().position();
     Vector2 ahead = listPart[index - 1]->position();
-    float d = Vector2::Distance(me, ahead);
+    return SpacedStep(Vector2::Distance(me, ahead), step);
+}
+
+float SwipeHeroes::SpacedStep(float d, float step) {
     if (d > kSpacingFar) return step + (d / kSpacingFar - 1.f) * kSpacingGain;
     if (d < kSpacingNear) return step + (d / kSpacingNear - 1.f) * kSpacingGain;
     return step;
@@ -239,26 +242,31 @@ void SwipeHeroes::MoveListPart() {
     for (int k = 0; k < steps; ++k) MoveChainStep(step);
 }
 
+// Each part's position is read once: the part ahead's new place is carried down the chain (it is
+// what the part ahead would read back, see MovePart::MoveTo), which spares each follower two
+// look-ups of world positions.
 void SwipeHeroes::MoveChainStep(float step) {
+    Vector2 ahead{};
     for (size_t i = 0; i < listPart.size(); ++i) {
         MovePart& part = *listPart[i];
+        const Vector2 at = part.position();
         if (i == 0) {
-            part.SetPosition(part.position() + dir * step);
+            ahead = part.MoveTo(at + dir * step);
             continue;
         }
-        float s = Getspeed(part.gameObject(), static_cast<int>(i), step);
+        float s = SpacedStep(Vector2::Distance(at, ahead), step);
         if (part.listPointMove.empty()) {
             part.checkDirectionTrust();
-            part.SetPosition(part.position() + dir * s);
+            ahead = part.MoveTo(at + dir * s);
             continue;
         }
         Vector2 point = part.listPointMove.front();
-        part.SetPosition(MoveTowards(part.position(), point, s));
+        ahead = part.MoveTo(MoveTowards(at, point, s));
         if (!part.isCalculator) {
             part.CalculatorDirectionTrust();
             part.isCalculator = true;
         }
-        if (Vector2::Distance(part.position(), point) <= 0.f) {
+        if (Vector2::Distance(ahead, point) <= 0.f) {
             part.listPointMove.erase(part.listPointMove.begin());
             part.isCalculator = false;
         }
