@@ -16,23 +16,31 @@
 using platform::Vector2;
 using platform::Vector3;
 
-namespace {
-
-// The alpha a picture is drawn with: a breathing glow's resting alpha, or the sprite's or the
-// skeleton's colour.
-float* AlphaOf(platform::GameObject& g) {
-    if (auto* pulse = g.GetComponent<PulseEffect>()) return &pulse->alpha;
-    if (auto* sprite = g.GetComponent<platform::SpriteRenderer>()) return &sprite->color.a;
-    if (auto* skeleton = g.GetComponent<platform::SkeletonAnimation>()) return &skeleton->color.a;
+float* FoodDrop::Picture::alpha() const {
+    if (PulseEffect* p = pulse.get()) return &p->alpha;
+    if (platform::SpriteRenderer* r = sprite.get()) return &r->color.a;
+    if (platform::SkeletonAnimation* k = skeleton.get()) return &k->color.a;
     return nullptr;
 }
 
-}  // namespace
+void FoodDrop::FindPictures() {
+    pictures_.clear();
+    for (const auto& g : graphicDrop) {
+        Picture picture;
+        if (g) {
+            if (auto* pulse = g->GetComponent<PulseEffect>()) picture.pulse = pulse;
+            else if (auto* sprite = g->GetComponent<platform::SpriteRenderer>()) picture.sprite = sprite;
+            else if (auto* skeleton = g->GetComponent<platform::SkeletonAnimation>()) picture.skeleton = skeleton;
+        }
+        pictures_.push_back(std::move(picture));
+    }
+}
 
 void FoodDrop::Start() {
+    FindPictures();
     restAlpha_.clear();
-    for (const auto& g : graphicDrop) {
-        float* a = g ? AlphaOf(*g) : nullptr;
+    for (const Picture& picture : pictures_) {
+        float* a = picture.alpha();
         restAlpha_.push_back(a ? *a : 1.f);
     }
     // Drops made after the win stay until the magnet brings them in.
@@ -68,10 +76,11 @@ void FoodDrop::Update() {
 }
 
 void FoodDrop::ShowGraphics(bool shown) {
+    if (pictures_.size() != graphicDrop.size()) FindPictures();  // before Start (a pickup at once)
     for (size_t i = 0; i < graphicDrop.size(); ++i) {
         platform::GameObject* g = graphicDrop[i].get();
         if (!g) continue;
-        if (float* a = AlphaOf(*g))
+        if (float* a = pictures_[i].alpha())
             *a = shown ? (i < restAlpha_.size() ? restAlpha_[i] : 1.f) : 0.f;
         else
             g->SetActive(shown);

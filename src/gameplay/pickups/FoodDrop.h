@@ -9,10 +9,14 @@
 // the first carries the sprite, or for hero food the hero's skeletal animation). The drop
 // controller sets transLeader when it drops the item.
 #include "platform/math/Vector2.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 #include <vector>
+
+class PulseEffect;
 
 class FoodDrop : public platform::Component {
 public:
@@ -61,6 +65,17 @@ private:
     // re-list their drawables at every blink).
     void ShowGraphics(bool shown);
     void Blink(float deltaTime);
+    // What carries a picture's alpha (found once, at Start: a blink must not search the object's
+    // components): a breathing glow's resting alpha, else the sprite's, else the skeleton's colour;
+    // none of them: the picture is shown and hidden by deactivating it.
+    struct Picture {
+        platform::Ref<PulseEffect> pulse;
+        platform::Ref<platform::SpriteRenderer> sprite;
+        platform::Ref<platform::SkeletonAnimation> skeleton;
+        float* alpha() const;
+    };
+    void FindPictures();
+    std::vector<Picture> pictures_;  // by index of graphicDrop
     std::vector<float> restAlpha_;
     float age_ = 0.f;
     bool hidden_ = false;
