@@ -2,7 +2,6 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/time/Time.h"
 
 namespace {
 
@@ -44,10 +43,12 @@ void BarHpController::ShowBar() {
     hideIn_ = kShowSeconds;
 }
 
-void BarHpController::Update() {
-    if (hideIn_ <= 0.f) return;
-    hideIn_ -= platform::Time::deltaTime;
-    if (hideIn_ <= 0.f) HideBarHP();
+bool BarHpController::CountDown(float deltaTime) {
+    if (hideIn_ <= 0.f) return false;
+    hideIn_ -= deltaTime;
+    if (hideIn_ > 0.f) return true;
+    HideBarHP();
+    return false;
 }
 
 void BarHpController::HideBarHP() {

@@ -7,9 +7,10 @@
 // the track's left end, tinted from green (full) through yellow to red (empty). Health above the
 // maximum (a hero can be "healed" by a hit weaker than its armour) shows a full bar.
 //
-// The 5 seconds are counted down in scaled time by the bar itself: in a fight every hit renews
-// them, and renewing a count costs nothing where cancelling and scheduling a named call would
-// allocate each time.
+// The 5 seconds are counted down in scaled time, renewed by every hit (renewing a count costs
+// nothing where cancelling and scheduling a named call would allocate each time). The character's
+// fighter, which shows the bar, ticks the count (CountDown) in its own Update while the bar is up,
+// so the bar has no Update of its own and its object stays out of the frame's update walk.
 #include "platform/render/PreparedArt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
@@ -39,15 +40,18 @@ public:
 
     void SetHpMax(float hpMax);
     void SetClipHp(float currentHP);
+    // Shows the bar for kShowSeconds from now; whoever shows it ticks CountDown every frame after.
     void ShowBar();
     void HideBarHP();
+    // One frame of the count: hides the bar when its time is up. Returns whether it is still
+    // counting (false once hidden, also when it never showed).
+    bool CountDown(float deltaTime);
 
     // What the bar shows now, 0 … 1.
     float fillAmount() const { return fill_; }
     bool shown() const;
 
     void Awake() override;
-    void Update() override;
 
 private:
     float fill_ = 1.f;

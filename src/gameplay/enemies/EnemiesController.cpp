@@ -93,6 +93,7 @@ void EnemiesController::get_hit(float dmg) {
     if (barHp) {
         barHp->SetClipHp(currentHealth);
         barHp->ShowBar();
+        barCounting_ = true;
     }
     if (currentHealth <= 0.f && !isDeath) Death();
 }
@@ -152,7 +153,10 @@ void EnemiesController::DestroyEffectFreeze() {
 
 // ---- the attack loop ------------------------------------------------------------------------------------
 
-void EnemiesController::Update() { SearchAndAttack(platform::Time::deltaTime); }
+void EnemiesController::Update() {
+    if (barCounting_) barCounting_ = barHp && barHp->CountDown(platform::Time::deltaTime);
+    SearchAndAttack(platform::Time::deltaTime);
+}
 
 void EnemiesController::SearchAndAttack(float deltaTime) {
     if (!isAtk || isFreeze) return;

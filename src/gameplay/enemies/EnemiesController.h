@@ -154,4 +154,5 @@ private:
     bool IsAhead(platform::Vector2 other) const;
     void SearchPatient();
     std::vector<platform::Collider2D*> found_;  // scratch of the healer's query, reused every frame
+    bool barCounting_ = false;  // the health bar is up: Update ticks its count (BarHpController::CountDown)
 };

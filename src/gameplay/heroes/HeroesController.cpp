@@ -49,7 +49,10 @@ void HeroesController::SetData(float _healthMax, float _damage, float _armor, fl
 
 // ---- per frame ----------------------------------------------------------------------------------
 
-void HeroesController::Update() { SearchAndAttack(platform::Time::deltaTime); }
+void HeroesController::Update() {
+    if (barCounting_) barCounting_ = barHp && barHp->CountDown(platform::Time::deltaTime);
+    SearchAndAttack(platform::Time::deltaTime);
+}
 
 void HeroesController::SearchAndAttack(float deltaTime) {
     crrTime += deltaTime;
@@ -111,6 +114,7 @@ void HeroesController::get_hitEnemy(float _damage) {
         if (barHp) {
             barHp->SetClipHp(currentHealth);
             barHp->ShowBar();
+            barCounting_ = true;
         }
     }
     if (currentHealth <= 0.f && !isDeath) Death(false);

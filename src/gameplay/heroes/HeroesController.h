@@ -170,4 +170,5 @@ protected:
 private:
     bool IsAhead(const platform::GameObject& enemy) const;
     std::vector<platform::Collider2D*> found_;  // scratch for the around query, reused every frame
+    bool barCounting_ = false;  // the health bar is up: Update ticks its count (BarHpController::CountDown)
 };

@@ -27,6 +27,24 @@ TEST_F(EnemyScene, AHitCostsTheDamageLessTheArmourTruncatedAndAHitWeakerThanTheA
     }
 }
 
+TEST_F(EnemyScene, TheBarHidesFiveSecondsAfterTheLatestHitAlsoWhileTheEnemyIsFrozen) {
+    OpenQuiet();
+    for (bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen" : "walking");
+        EnemiesController* e = Make(0, {0.f, 0.f}, {.health = 500.f});
+        if (frozen) e->ShowEffectFreeze();
+        e->get_hit(10.f);
+        StepSeconds(3.f);
+        e->get_hit(10.f);
+        StepSeconds(4.9f);
+        EXPECT_TRUE(e->barHp->shown()) << "5 s after the latest hit, not the first";
+        StepSeconds(0.2f);
+        EXPECT_FALSE(e->barHp->shown());
+        e->get_hit(10.f);
+        EXPECT_TRUE(e->barHp->shown()) << "and shows again at the next hit";
+    }
+}
+
 TEST_F(EnemyScene, KillingTheMiddleMemberTakesTheOnesBehindItLastFirstAndLeavesTheHeadAtItsOwnSpeed) {
     OpenQuiet();
     std::vector<EnemiesController*> chain = MakeChain({0, 1, 3}, {0.f, 0.f});
