@@ -48,8 +48,17 @@ platform::Routine GraphicController::RunBlur() {
 
 void GraphicController::LateUpdate() {
     platform::Transform& t = transform();
-    float parentDepth = t.parent() ? t.parent()->position().z : 0.f;
+    const platform::Transform* parent = t.parent();
     platform::Vector3 local = t.localPosition();
-    local.z = t.position().y * kDepthPerUnit - parentDepth;
+    if (parent && !parent->parent() && parent->localRotation() == 0.f &&
+        parent->localScale() == platform::Vector3{1.f, 1.f, 1.f}) {
+        // The usual case, a character's graphic under its unturned, unscaled root: the world
+        // values are the sums of the two local ones (exactly what the walk up the parents gives).
+        const platform::Vector3& at = parent->localPosition();
+        local.z = (at.y + local.y) * kDepthPerUnit - at.z;
+    } else {
+        float parentDepth = parent ? parent->position().z : 0.f;
+        local.z = t.position().y * kDepthPerUnit - parentDepth;
+    }
     t.SetLocalPosition(local);
 }
