@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +32,14 @@ constexpr DropValue kDrops[] = {
     {"Attack", 3.f},   {"Magnet", 2.f}, {"Treasures", 3.f}, {"Coin10", 2.5f}, {"Coin5", 1.5f},
     {"Coin", 1.f},
 };
+// A tag's first letter and length, folded into 0 … 63. Most objects on the field carry tags that
+// no drop's folds into (enemies, heroes, untagged parts), which one bit then rules out.
+constexpr unsigned TagFold(std::string_view tag) { return tag.empty() ? 0u : (static_cast<unsigned char>(tag[0]) + 7u * static_cast<unsigned>(tag.size())) & 63u; }
+constexpr std::uint64_t kDropTagFolds = [] {
+    std::uint64_t bits = 0;
+    for (const DropValue& d : kDrops) bits |= std::uint64_t{1} << TagFold(d.tag);
+    return bits;
+}();
 constexpr int kGoalRefreshFrames = 15;
 constexpr size_t kMaxGoals = 200;  // drops looked at
 constexpr size_t kNearGoals = 16;  // of which the bot weighs the nearest
@@ -178,6 +187,7 @@ void AutoPlayer::RefreshGoals() {
     const bool chainFull = swipe_ && swipe_->Count() >= GameManager::maxHeroBattle;
     for (platform::GameObject* o : platform::Engine::Current().AllObjects(false)) {
         if (goals_.size() >= kMaxGoals) break;
+        if (!(kDropTagFolds >> TagFold(o->tag) & 1u)) continue;
         for (const DropValue& d : kDrops) {
             if (!o->CompareTag(d.tag)) continue;
             if (d.tag == "HeroFood" && chainFull) break;
@@ -198,8 +208,43 @@ void AutoPlayer::RefreshGoals() {
     }
 }
 
-BotView AutoPlayer::Look() {
-    BotView view;
+// The enemy component found on the object at the last look, while it is still there (still in
+// the object's list, alive, the same one by its creation number): it is still the first the
+// object holds, since components only join at the end of the list and one that has gone never
+// comes back. Otherwise the object is asked again.
+EnemiesController* AutoPlayer::EnemyOf(platform::GameObject& object, const Seen* last) const {
+    if (last && last->enemy) {
+        const platform::Component* kept = last->enemy;
+        for (const auto& c : object.components())
+            if (c.get() == kept) {
+                if (c->alive() && c->serial() == last->enemySerial) return last->enemy;
+                break;
+            }
+    }
+    return object.GetComponent<EnemiesController>();
+}
+
+// The hero on the index-th part of the chain, kept while the part's fighter is the same one.
+HeroesController* AutoPlayer::HeroOf(size_t index, const MovePart* part) {
+    if (heroes_.size() <= index) heroes_.resize(index + 1);
+    Hero& kept = heroes_[index];
+    const Fighter* fighter = part ? part->fighter.get() : nullptr;
+    if (!fighter) return nullptr;
+    if (fighter != kept.fighter || fighter->serial() != kept.serial)
+        kept = {fighter, fighter->serial(), SwipeHeroes::HeroOf(part)};
+    return kept.hero;
+}
+
+const BotView& AutoPlayer::Look() {
+    // A fresh view, its lists emptied but keeping the room they have grown.
+    BotView fresh;
+    fresh.body.swap(view_.body);
+    fresh.enemies.swap(view_.enemies);
+    fresh.goals.swap(view_.goals);
+    BotView& view = view_ = std::move(fresh);
+    view.body.clear();
+    view.enemies.clear();
+    view.goals.clear();
     SwipeHeroes* swipe = swipe_.get();
     if (!swipe || swipe->listPart.empty() || !swipe->listPart[0]) return view;
     view.fieldHalf = GamePlayScene::kFieldHalf;
@@ -210,7 +255,8 @@ BotView AutoPlayer::Look() {
     // The chain's body along its path: each follower, then the way-points it has still to pass
     // before it reaches the place of the one ahead (the leading ones of its list that the one
     // ahead has not got), walked from the leader backwards.
-    std::vector<Vector2> polyline{view.head};
+    std::vector<Vector2>& polyline = polyline_;
+    polyline.assign(1, view.head);
     const auto& parts = swipe->listPart;
     for (size_t i = 1; i < parts.size(); ++i) {
         if (!parts[i] || !parts[i - 1]) break;
@@ -221,45 +267,50 @@ BotView AutoPlayer::Look() {
         polyline.push_back(parts[i]->position());
     }
     const size_t limit = parts.size() * 6 + 4;
-    view.body.reserve(limit);
     view.body.push_back(view.head);
     float left = BotBrain::kStep;
     for (size_t i = 1; i < polyline.size(); ++i) Resample(polyline[i - 1], polyline[i], BotBrain::kStep, left, view.body, limit);
 
     // The heroes' reach and damage.
     float damage = 0.f;
-    for (const auto& part : parts)
-        if (HeroesController* hero = SwipeHeroes::HeroOf(part.get()))
-            damage += hero->crrDamage / std::max(hero->timeAtk, 0.1f);
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (HeroesController* hero = HeroOf(i, parts[i].get())) damage += hero->crrDamage / std::max(hero->timeAtk, 0.1f);
     view.chainDamage = damage;
-    if (HeroesController* leader = SwipeHeroes::HeroOf(parts[0].get())) {
+    if (HeroesController* leader = HeroOf(0, parts[0].get())) {
         view.reach = std::clamp(leader->isAtkFront ? leader->distance + leader->radius : leader->radius, 1.5f, 6.f);
         view.leaderHealth = leader->healthMax > 0.f ? leader->currentHealth / leader->healthMax : 1.f;
     }
 
-    // The enemies, with their velocities since the last look.
+    // The enemies, with their velocities since the last look. The list keeps its order from one
+    // look to the next, so each is looked for first just after where the one before it was.
     const float dt = static_cast<float>(frame_ - seenFrame_) * platform::Time::deltaTime;
-    std::vector<Seen> now;
-    now.reserve(GameManager::AllEnemies.size());
+    seeing_.clear();
+    size_t hint = 0;
     for (const auto& ref : GameManager::AllEnemies) {
         platform::GameObject* o = ref.get();
         if (!o) continue;
-        auto* enemy = o->GetComponent<EnemiesController>();
+        const unsigned long long serial = o->serial();
+        const Seen* last = nullptr;
+        for (size_t n = 0, count = seen_.size(); n < count; ++n) {
+            const size_t j = hint + n < count ? hint + n : hint + n - count;
+            if (seen_[j].serial == serial) {
+                last = &seen_[j];
+                hint = j + 1;
+                break;
+            }
+        }
+        EnemiesController* enemy = EnemyOf(*o, last);
         if (enemy && enemy->isDeath) continue;
         BotView::Enemy e;
         e.position = o->transform().position();
         e.health = enemy ? enemy->currentHealth : 0.f;
         if (enemy && enemy->isAtk) e.reach = enemy->isAtkFront ? enemy->distance + enemy->radius : enemy->radius;
         e.armed = true;
-        for (const Seen& s : seen_)
-            if (s.enemy.get() == o && dt > 0.f) {
-                e.velocity = (e.position - s.position) / dt;
-                break;
-            }
+        if (last && dt > 0.f) e.velocity = (e.position - last->position) / dt;
         view.enemies.push_back(e);
-        now.push_back({ref, e.position});
+        seeing_.push_back({serial, e.position, enemy, enemy ? enemy->serial() : 0});
     }
-    seen_ = std::move(now);
+    std::swap(seen_, seeing_);
     seenFrame_ = frame_;
     view.goals = goals_;
     view.skillReady = swipe->_UISkill && !swipe->_UISkill->isSkill && !platform::Pause::PlayBlocked();
@@ -272,7 +323,7 @@ void AutoPlayer::Think() {
     const bool ready = platform::Pause::IsHeld(platform::PauseReason::Ready);
     // Nothing to steer while the game is halted, except the opening "Ready" that a turn ends.
     if (platform::Pause::AnyHeld() && !ready) return;
-    BotView view = Look();
+    const BotView& view = Look();
     BotDecision decision = brain_.Decide(view);
     if (ready && decision.turn == Direction::None) {
         const Direction left = BotBrain::LeftOf(view.heading), right = BotBrain::RightOf(view.heading);

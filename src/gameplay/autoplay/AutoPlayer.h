@@ -32,6 +32,10 @@
 #include <random>
 #include <vector>
 
+class EnemiesController;
+class Fighter;
+class HeroesController;
+class MovePart;
 class SwipeHeroes;
 
 class AutoPlayer : public platform::Component {
@@ -52,8 +56,8 @@ public:
 
     void Configure(Mode m, BotStrength s, uint64_t seed);
     long frame() const { return frame_; }
-    // What the bot sees now (also for tests).
-    BotView Look();
+    // What the bot sees now (also for tests); kept until the next look.
+    const BotView& Look();
 
     void Awake() override;
     void Update() override;
@@ -72,13 +76,29 @@ private:
     std::mt19937_64 rng_{1};  // the bot's own: the game's random numbers stay untouched
     long frame_ = -1;
     size_t next_ = 0;
+    // An enemy at the last look, for its velocity, known by its object's creation number (never
+    // given to another object), with the enemy component found on it then.
     struct Seen {
-        platform::Ref<platform::GameObject> enemy;
+        unsigned long long serial;
         platform::Vector2 position;
+        EnemiesController* enemy;
+        unsigned long long enemySerial;
     };
-    std::vector<Seen> seen_;  // enemies at the last look, for their velocities
+    EnemiesController* EnemyOf(platform::GameObject& object, const Seen* last) const;
+    HeroesController* HeroOf(size_t index, const MovePart* part);
+    std::vector<Seen> seen_, seeing_;  // at the last look; the look being made
     long seenFrame_ = 0;
     std::vector<BotView::Goal> goals_;
+    // The look's own buffers, kept from one look to the next: what it saw, the chain's path, and
+    // the hero found on each part of the chain (by the part's fighter and its creation number).
+    BotView view_;
+    std::vector<platform::Vector2> polyline_;
+    struct Hero {
+        const Fighter* fighter = nullptr;
+        unsigned long long serial = 0;
+        HeroesController* hero = nullptr;
+    };
+    std::vector<Hero> heroes_;
     // Player: what the player asked for since the last Update, in order; the turn kept by the
     // turn buffer; true while a request of this component's own goes through the hands.
     std::vector<ReplayRequest> asked_;

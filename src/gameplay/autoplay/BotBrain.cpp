@@ -1,8 +1,17 @@
+// The bot's decision.
+//   settings, turns, the path being walked
+//   Prepare, Narrow, NearSegment: what a search works out before and while walking, once for
+//                                 many steps
+//   Advance: one segment of a path, step by step
+//   Finish: the score of a path's end
+//   Search, Decide, ScorePath
 #include "gameplay/autoplay/BotBrain.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 using platform::Vector2;
 
@@ -23,6 +32,12 @@ constexpr float kWounded = 0.4f;        // health lost (of 1) from which the lea
 constexpr float kHeroRoom = BotBrain::kHeroContact + 0.12f;
 constexpr float kBite = -500.f;        // biting the own tail costs heroes, not the stage
 constexpr float kBitePerHero = 20.f;
+
+// A path never bites its own segment nor the one before it: the points it tests there lie
+// kSafeBodyArc or more behind along the path, round one right angle at most.
+static_assert(BotBrain::kSafeBodyArc * BotBrain::kSafeBodyArc > 2.f * kHeroRoom * kHeroRoom);
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 float DeathScore(float arc) { return kDeath + 10.f * arc; }
 
@@ -69,121 +84,342 @@ struct BotBrain::Walk {
     float gained = 0.f;
     float deathArc = 0.f;
     float bitten = -1.f;  // ≥ 0: the path bit the tail this far behind the leader
+    void Start(Vector2 head, Direction from) {
+        path.assign(1, head);
+        taken = 0;
+        heading = from;
+        gained = 0.f;
+        deathArc = 0.f;
+        bitten = -1.f;
+    }
     float EndScore() const {
         return bitten >= 0.f ? kBite + 10.f * deathArc - kBitePerHero * bitten / 1.25f : DeathScore(deathArc);
     }
 };
 
-bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading) const {
-    const Vector2 v = Directions::VectorOf(heading).value_or(Vector2{0.f, -1.f});
-    const int steps = std::max(1, static_cast<int>(std::lround(settings_.segment / kStep)));
-    const float limit = view.fieldHalf - kLeaderRadius - settings_.wallMargin;
+void BotBrain::Prepare(const BotView& view, int segments) const {
+    BoxBody(view);
+    Plan& plan = plan_;
+    plan.steps = std::max(1, static_cast<int>(std::lround(settings_.segment / kStep)));
+    plan.last = plan.steps * std::max(segments, 0);
+    plan.firstBody = static_cast<int>(std::ceil(kSafeBodyArc / kStep));
+    plan.limit = view.fieldHalf - kLeaderRadius - settings_.wallMargin;
+    // A path point is its start plus at most `last` steps, each rounded once, and only points
+    // within the walls are tested: their error stays thousands of times under this.
+    plan.slack = 1e-3f * std::max(1.f, std::fabs(plan.limit));
+
+    // Where each enemy will be at each step, as the step's test has always worked it out.
+    const size_t enemies = view.enemies.size();
     const float speed = std::max(view.speed, 1.f);
+    plan.room.resize(static_cast<size_t>(plan.last) + 1);
+    plan.at.resize(plan.room.size() * enemies);
+    for (int k = 0; k <= plan.last; ++k) {
+        const float arc = static_cast<float>(k) * kStep;
+        const float t = arc / speed;
+        const float trusted = std::min(t, kPredictFor);
+        // The further ahead, the less sure where the enemy will be: more room.
+        plan.room[static_cast<size_t>(k)] = kEnemyContact + (settings_.predictEnemies ? 0.1f + 0.15f * trusted : 0.f);
+        Vector2* row = plan.at.data() + static_cast<size_t>(k) * enemies;
+        for (size_t e = 0; e < enemies; ++e) {
+            Vector2 at = view.enemies[e].position;
+            if (settings_.predictEnemies) at = at + view.enemies[e].velocity * trusted;
+            row[e] = at;
+        }
+    }
+
+    // Of everything, what some path may come near.
+    all_.enemies.resize(enemies);
+    std::iota(all_.enemies.begin(), all_.enemies.end(), 0);
+    all_.goals.resize(settings_.seekGoals ? std::min<size_t>(view.goals.size(), 64) : 0);
+    std::iota(all_.goals.begin(), all_.goals.end(), 0);
+    all_.stretches.resize(bodyBoxes_.size());
+    std::iota(all_.stretches.begin(), all_.stretches.end(), 0);
+    levels_.resize(static_cast<size_t>(std::max(segments, 1)));
+    Narrow(view, all_, levels_[0], view.head, 0, 0);
+
+    // What each enemy and goal may add at a path's end. Each end lies within `reach` of the leader
+    // on the two axes together, so its larger coordinate difference to the thing, which the
+    // distance as computed never falls below, is at least `low` (less a little more than a
+    // float's rounding, for things far out where that exceeds the slack).
+    const Vector2 head = view.head;
+    const float reach = static_cast<float>(plan.last) * kStep + plan.slack;
+    auto low = [&](Vector2 at) {
+        const float far = std::max(std::fabs(at.x - head.x), std::fabs(at.y - head.y));
+        return far - reach - far * 1e-5f;
+    };
+    // Bounds that are not numbers sort first, as no bound.
+    auto byBound = [](const auto& a, const auto& b) {
+        return (std::isnan(a.bound) ? kInfinity : a.bound) > (std::isnan(b.bound) ? kInfinity : b.bound);
+    };
+    plan.costs.clear();
+    plan.pulls.clear();
+    const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
+    const Vector2* atEnd = plan.at.data() + static_cast<size_t>(plan.last) * enemies;
+    for (size_t i = 0; i < enemies; ++i) {
+        const BotView::Enemy& e = view.enemies[i];
+        EndEnemy end{static_cast<int>(i), e.health <= view.chainDamage * kBeatSeconds, -kInfinity, view.reach, kInfinity};
+        if (wounded > kWounded && e.reach > 0.f) end.near = std::max(end.near, e.reach + kOutOfReach);
+        if (e.armed) end.near = std::max(end.near, kTooClose);
+        if (!end.beatable && e.armed) end.near = std::max(end.near, kKeepAway);
+        if (end.beatable && wounded > 0.5f) end.want = std::max(view.reach, e.reach + kOutOfReach);
+        const float from = low(atEnd[i]);
+        if (!(from >= end.near)) {
+            plan.costs.push_back(end);
+        } else if (end.beatable) {
+            // Costs nothing at any end; its pull only falls with the distance beyond what the
+            // heroes want.
+            if (from >= kTooClose && from >= end.want) end.bound = 3.f / (1.f + (from - end.want));
+            plan.pulls.push_back(end);
+        }
+    }
+    std::sort(plan.pulls.begin(), plan.pulls.end(), byBound);
+    plan.goalPulls.clear();
+    if (settings_.seekGoals) {
+        for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
+            plan.goalPulls.push_back(
+                {static_cast<int>(g), view.goals[g].value * 6.f / (1.f + std::max(0.f, low(view.goals[g].position)))});
+        std::sort(plan.goalPulls.begin(), plan.goalPulls.end(), byBound);
+    }
+}
+
+void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 at, int k0, std::uint64_t taken) const {
+    const Plan& plan = plan_;
+    to.enemies.clear();
+    to.goals.clear();
+    to.stretches.clear();
+    if (k0 >= plan.last) return;
+    // A point the path tests from here lies within `reach` of `at` on the two axes together, and
+    // within the walls; a test passes only within `by` of the thing on both axes.
+    const float reach = static_cast<float>(plan.last - k0) * kStep + plan.slack;
+    auto outOfReach = [&](float minX, float maxX, float minY, float maxY, float by) {
+        const float gapX = std::max({0.f, minX - by - at.x, at.x - (maxX + by)});
+        const float gapY = std::max({0.f, minY - by - at.y, at.y - (maxY + by)});
+        return gapX + gapY > reach || minX - by - plan.limit > plan.slack || -plan.limit - (maxX + by) > plan.slack ||
+               minY - by - plan.limit > plan.slack || -plan.limit - (maxY + by) > plan.slack;
+    };
+    // An enemy's places move one way on each axis over the steps (its velocity times a time that
+    // only grows), so the first and last bound them; its room only grows too.
+    const size_t enemies = view.enemies.size();
+    const Vector2* first = plan.at.data() + static_cast<size_t>(k0 + 1) * enemies;
+    const Vector2* end = plan.at.data() + static_cast<size_t>(plan.last) * enemies;
+    const float room = plan.room.back();
+    for (int e : from.enemies)
+        if (!outOfReach(std::min(first[e].x, end[e].x), std::max(first[e].x, end[e].x), std::min(first[e].y, end[e].y),
+                        std::max(first[e].y, end[e].y), room))
+            to.enemies.push_back(e);
+    for (int g : from.goals) {
+        const Vector2 p = view.goals[static_cast<size_t>(g)].position;
+        if (!(taken >> g & 1u) && !outOfReach(p.x, p.x, p.y, p.y, kGoalPickup)) to.goals.push_back(g);
+    }
+    for (int b : from.stretches) {
+        const BodyBox& box = bodyBoxes_[static_cast<size_t>(b)];
+        if (!outOfReach(box.minX, box.maxX, box.minY, box.maxY, kHeroRoom)) to.stretches.push_back(b);
+    }
+}
+
+void BotBrain::NearSegment(const BotView& view, const Walk& walk, Vector2 v, const Near& near) const {
+    const Plan& plan = plan_;
+    const Vector2 from = walk.path.back();
+    const int k0 = static_cast<int>(walk.path.size()) - 1;
+    const float span = static_cast<float>(plan.steps) * kStep;
+    // The box of the segment's points: they go one way from `from` on one axis. A test passes
+    // only within `by` of the thing on both axes.
+    const float minX = from.x + std::min(v.x, 0.f) * span - plan.slack, maxX = from.x + std::max(v.x, 0.f) * span + plan.slack;
+    const float minY = from.y + std::min(v.y, 0.f) * span - plan.slack, maxY = from.y + std::max(v.y, 0.f) * span + plan.slack;
+    auto apart = [&](float lowX, float highX, float lowY, float highY, float by) {
+        return lowX - maxX >= by || minX - highX >= by || lowY - maxY >= by || minY - highY >= by;
+    };
+    const size_t enemies = view.enemies.size();
+    const Vector2* first = plan.at.data() + static_cast<size_t>(k0 + 1) * enemies;
+    const Vector2* end = plan.at.data() + static_cast<size_t>(k0 + plan.steps) * enemies;
+    const float room = plan.room[static_cast<size_t>(k0 + plan.steps)];
+    segmentEnemies_.clear();
+    for (int e : near.enemies)
+        if (!apart(std::min(first[e].x, end[e].x), std::max(first[e].x, end[e].x), std::min(first[e].y, end[e].y),
+                   std::max(first[e].y, end[e].y), room))
+            segmentEnemies_.push_back(e);
+    segmentGoals_.clear();
+    for (int g : near.goals) {
+        const Vector2 at = view.goals[static_cast<size_t>(g)].position;
+        if (!(walk.taken >> g & 1u) && !apart(at.x, at.x, at.y, at.y, kGoalPickup)) segmentGoals_.push_back(g);
+    }
+    // The body's points near the steps of the segment that test them: a point of the present
+    // body (index j) is tested at steps k with firstBody ≤ j + k < bodySteps, one walked before
+    // (path index i) at steps k with firstBody ≤ k - i < bodySteps; against steps s0 … s1 of the
+    // segment, it need only be near their part of the line.
     const int bodySteps = static_cast<int>(view.body.size());
-    const int firstBody = static_cast<int>(std::ceil(kSafeBodyArc / kStep));
+    auto nearSteps = [&](Vector2 q, int s0, int s1) {
+        s0 = std::max(s0, 1);
+        s1 = std::min(s1, plan.steps);
+        if (s0 > s1) return false;
+        const float a = static_cast<float>(s0) * kStep, b = static_cast<float>(s1) * kStep;
+        const float lowX = from.x + std::min(v.x * a, v.x * b) - plan.slack, highX = from.x + std::max(v.x * a, v.x * b) + plan.slack;
+        const float lowY = from.y + std::min(v.y * a, v.y * b) - plan.slack, highY = from.y + std::max(v.y * a, v.y * b) + plan.slack;
+        return !(q.x - highX >= kHeroRoom || lowX - q.x >= kHeroRoom || q.y - highY >= kHeroRoom || lowY - q.y >= kHeroRoom);
+    };
+    // The present body, by its stretches, in the body's order.
+    bodyNear_.clear();
+    for (int b : near.stretches) {
+        const BodyBox& box = bodyBoxes_[static_cast<size_t>(b)];
+        if (apart(box.minX, box.maxX, box.minY, box.maxY, kHeroRoom)) continue;
+        const int to = std::min(bodySteps, (b + 1) * kBodyStretch);
+        for (int j = std::max(b * kBodyStretch, 1); j < to; ++j) {
+            const Vector2 q = view.body[static_cast<size_t>(j)];
+            if (!apart(q.x, q.x, q.y, q.y, kHeroRoom) && nearSteps(q, plan.firstBody - j - k0, bodySteps - 1 - j - k0))
+                bodyNear_.push_back(j);
+        }
+    }
+    // The path walked before the segment, newest first, by the runs it lies on (run r: the
+    // points r × steps to (r + 1) × steps - 1, on segment r's line, so its first and last points
+    // bound them). Neither the segment's own line nor the run just before it can bite: a point
+    // tested lies kSafeBodyArc or more behind along the path, round one corner at most, so at
+    // least kSafeBodyArc / √2 away.
+    walkedNear_.clear();
+    for (int r = k0 / plan.steps - 2; r >= 0; --r) {
+        const Vector2 a = walk.path[static_cast<size_t>(r * plan.steps)], b = walk.path[static_cast<size_t>((r + 1) * plan.steps - 1)];
+        if (apart(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), kHeroRoom)) continue;
+        for (int i = (r + 1) * plan.steps - 1; i >= r * plan.steps; --i)
+            if (nearSteps(walk.path[static_cast<size_t>(i)], i + plan.firstBody - k0, i + bodySteps - 1 - k0)) walkedNear_.push_back(i);
+    }
+}
+
+bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const Near& near) const {
+    const Plan& plan = plan_;
+    const Vector2 v = Directions::VectorOf(heading).value_or(Vector2{0.f, -1.f});
+    const int bodySteps = static_cast<int>(view.body.size());
+    const size_t enemies = view.enemies.size();
+    assert(static_cast<int>(walk.path.size()) - 1 + plan.steps <= plan.last && "a path longer than its search was prepared for");
     walk.heading = heading;
-    for (int s = 0; s < steps; ++s) {
+    NearSegment(view, walk, v, near);
+    for (int s = 0; s < plan.steps; ++s) {
         const Vector2 p = walk.path.back() + v * kStep;
         walk.path.push_back(p);
         const int k = static_cast<int>(walk.path.size()) - 1;
         const float arc = static_cast<float>(k) * kStep;
-        if (std::fabs(p.x) > limit || std::fabs(p.y) > limit) {
+        if (std::fabs(p.x) > plan.limit || std::fabs(p.y) > plan.limit) {
             walk.deathArc = arc;
             return false;
         }
-        const float t = arc / speed;
-        const float trusted = std::min(t, kPredictFor);
-        // The further ahead, the less sure where the enemy will be: more room.
-        const float room = kEnemyContact + (settings_.predictEnemies ? 0.1f + 0.15f * trusted : 0.f);
-        for (const BotView::Enemy& e : view.enemies) {
-            Vector2 at = e.position;
-            if (settings_.predictEnemies) at = at + e.velocity * trusted;
+        const float room = plan.room[static_cast<size_t>(k)];
+        const Vector2* at = plan.at.data() + static_cast<size_t>(k) * enemies;
+        for (int e : segmentEnemies_) {
+            const Vector2 a = at[e];
             // The distance is never below either coordinate's difference (also as computed), so
             // those rule out most enemies before the square root.
-            if (std::fabs(at.x - p.x) < room && std::fabs(at.y - p.y) < room && Vector2::Distance(p, at) < room) {
+            if (std::fabs(a.x - p.x) < room && std::fabs(a.y - p.y) < room && Vector2::Distance(p, a) < room) {
                 walk.deathArc = arc;
                 return false;
             }
         }
         // The body at step k: the last k points walked, then the present body behind them (two
-        // runs of the same test, nearest the leader first).
+        // runs of the same test, nearest the leader first), of each the points near the segment.
         auto bites = [&](Vector2 b) {
             // Two heroes' circles touch at kHeroContact; a little more keeps the leader off a
             // trigger that the physics may already count as touching.
             return std::fabs(b.x - p.x) < kHeroRoom && std::fabs(b.y - p.y) < kHeroRoom && Vector2::Distance(b, p) < kHeroRoom;
         };
         int bitten = -1;
-        const int walked = std::min(k, bodySteps - 1);
-        for (int idx = firstBody; idx <= walked; ++idx)
-            if (bites(walk.path[static_cast<size_t>(k - idx)])) {
-                bitten = idx;
+        // Walked: body indices idx from firstBody on, path indices k - idx.
+        const int newest = k - plan.firstBody, oldest = k - std::min(k, bodySteps - 1);
+        for (int i : walkedNear_) {
+            if (i > newest) continue;
+            if (i < oldest) break;
+            if (bites(walk.path[static_cast<size_t>(i)])) {
+                bitten = k - i;
                 break;
             }
-        // The present body by stretches (body indices idx - k): a stretch whose box lies out of
-        // reach on either axis holds no point the test above could pass (it rejects by coordinate
-        // difference first, and a difference to the box's edge is never more than to a point in it).
-        for (int j = std::max(firstBody, k + 1) - k, end = bodySteps - k; bitten < 0 && j < end;) {
-            const int stretchEnd = std::min((j / kBodyStretch + 1) * kBodyStretch, end);
-            const BodyBox& box = bodyBoxes_[static_cast<size_t>(j / kBodyStretch)];
-            if (p.x - box.maxX >= kHeroRoom || box.minX - p.x >= kHeroRoom || p.y - box.maxY >= kHeroRoom ||
-                box.minY - p.y >= kHeroRoom) {
-                j = stretchEnd;
-                continue;
-            }
-            for (; j < stretchEnd; ++j)
+        }
+        // Present: body indices idx - k.
+        const int first = std::max(plan.firstBody, k + 1) - k, end = bodySteps - k;
+        if (bitten < 0)
+            for (int j : bodyNear_) {
+                if (j < first) continue;
+                if (j >= end) break;
                 if (bites(view.body[static_cast<size_t>(j)])) {
                     bitten = j + k;
                     break;
                 }
-        }
+            }
         if (bitten >= 0) {
             walk.deathArc = arc;
             // The heroes from the bitten one to the end leave the chain.
             walk.bitten = static_cast<float>(bodySteps - bitten) * kStep;
             return false;
         }
-        if (settings_.seekGoals)
-            for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
-                if (!(walk.taken >> g & 1u) && std::fabs(view.goals[g].position.x - p.x) < kGoalPickup &&
-                    std::fabs(view.goals[g].position.y - p.y) < kGoalPickup && Vector2::Distance(p, view.goals[g].position) < kGoalPickup) {
-                    walk.taken |= std::uint64_t{1} << g;
-                    walk.gained += view.goals[g].value * (1.f - 0.01f * static_cast<float>(k));
-                }
+        for (int g : segmentGoals_) {
+            const BotView::Goal& goal = view.goals[static_cast<size_t>(g)];
+            if (!(walk.taken >> g & 1u) && std::fabs(goal.position.x - p.x) < kGoalPickup &&
+                std::fabs(goal.position.y - p.y) < kGoalPickup && Vector2::Distance(p, goal.position) < kGoalPickup) {
+                walk.taken |= std::uint64_t{1} << g;
+                walk.gained += goal.value * (1.f - 0.01f * static_cast<float>(k));
+            }
+        }
     }
     return true;
 }
 
 float BotBrain::Finish(const BotView& view, const Walk& walk) const {
+    const Plan& plan = plan_;
     const Vector2 end = walk.path.back();
+    assert(static_cast<int>(walk.path.size()) - 1 == plan.last && "a path ends where its search was prepared to end");
     float score = kGoalWeight * walk.gained;
+    // The pulls are maxima, the same whatever the order they are taken in: the strongest possible
+    // first, until what is left can pull no more than the best so far. What one adds is also left
+    // out where its larger coordinate difference to the end already keeps it at or under the best
+    // so far (the product of two floats is exact in a double).
     if (settings_.seekGoals) {
         float pull = 0.f;
-        for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
-            if (!(walk.taken >> g & 1u))
-                pull = std::max(pull, view.goals[g].value * 6.f / (1.f + Vector2::Distance(end, view.goals[g].position)));
+        for (const GoalPull& p : plan.goalPulls) {
+            if (p.bound <= pull) break;
+            if (walk.taken >> p.index & 1u) continue;
+            const BotView::Goal& goal = view.goals[static_cast<size_t>(p.index)];
+            const float value = goal.value * 6.f;
+            const float low = 1.f + std::max(std::fabs(end.x - goal.position.x), std::fabs(end.y - goal.position.y));
+            if (static_cast<double>(pull) * static_cast<double>(low) >= static_cast<double>(value)) continue;
+            pull = std::max(pull, value / (1.f + Vector2::Distance(end, goal.position)));
+        }
         score += pull;
     }
-    const float t = static_cast<float>(walk.path.size() - 1) * kStep / std::max(view.speed, 1.f);
     float engage = 0.f;
-    for (const BotView::Enemy& e : view.enemies) {
-        Vector2 at = e.position;
-        if (settings_.predictEnemies) at = at + e.velocity * std::min(t, kPredictFor);
-        const float d = Vector2::Distance(end, at);
-        const bool beatable = e.health <= view.chainDamage * kBeatSeconds;
-        const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
-        if (wounded > kWounded && e.reach > 0.f && d < e.reach + kOutOfReach)
-            score -= (e.reach + kOutOfReach - d) * 4.f * wounded;
-        if (e.armed && d < kTooClose) score -= (kTooClose - d) * 4.f;
-        if (!beatable) {
-            if (e.armed && d < kKeepAway) score -= (kKeepAway - d) * 2.f;
-        } else if (d >= kTooClose) {
+    const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
+    const Vector2* row = plan.at.data() + static_cast<size_t>(plan.last) * view.enemies.size();
+    // Whether an enemy whose larger coordinate difference to the end is `low` can pull more than
+    // the best so far.
+    auto noMorePull = [&](const EndEnemy& f, float low) {
+        return !f.beatable || (low >= kTooClose && low >= f.want &&
+                               static_cast<double>(engage) * static_cast<double>(1.f + (low - f.want)) >= 3.0);
+    };
+    auto engageWith = [&](const EndEnemy& f, float d) {
+        if (d >= kTooClose) {
             // A wounded leader fights from beyond the enemy's reach where its heroes' reach allows.
-            const float want = wounded > 0.5f ? std::max(view.reach, e.reach + kOutOfReach) : view.reach;
-            engage = std::max(engage, 3.f / (1.f + std::fabs(d - want)));
+            engage = std::max(engage, 3.f / (1.f + std::fabs(d - f.want)));
         } else if (settings_.seekGoals) {
             // The far side of an enemy the chain beats is still worth heading for.
             engage = std::max(engage, 1.f / (1.f + d));
         }
+    };
+    // Those that may cost something, in the view's order (the costs are a sum).
+    for (const EndEnemy& f : plan.costs) {
+        const BotView::Enemy& e = view.enemies[static_cast<size_t>(f.index)];
+        const Vector2 at = row[f.index];
+        const float low = std::max(std::fabs(end.x - at.x), std::fabs(end.y - at.y));
+        if (low >= f.near && noMorePull(f, low)) continue;
+        const float d = Vector2::Distance(end, at);
+        if (wounded > kWounded && e.reach > 0.f && d < e.reach + kOutOfReach)
+            score -= (e.reach + kOutOfReach - d) * 4.f * wounded;
+        if (e.armed && d < kTooClose) score -= (kTooClose - d) * 4.f;
+        if (!f.beatable) {
+            if (e.armed && d < kKeepAway) score -= (kKeepAway - d) * 2.f;
+        } else {
+            engageWith(f, d);
+        }
+    }
+    // The beatable ones that cost nothing at any end.
+    for (const EndEnemy& f : plan.pulls) {
+        if (f.bound <= engage) break;
+        const Vector2 at = row[f.index];
+        if (noMorePull(f, std::max(std::fabs(end.x - at.x), std::fabs(end.y - at.y)))) continue;
+        engageWith(f, Vector2::Distance(end, at));
     }
     score += engage;
     const float margin = view.fieldHalf - std::max(std::fabs(end.x), std::fabs(end.y));
@@ -197,13 +433,16 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
 
 float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
     if (depthLeft <= 0) return Finish(view, walk);
+    // What the paths on from here may come near, of what the paths to here might.
+    const size_t level = (walk.path.size() - 1) / static_cast<size_t>(plan_.steps);
+    Narrow(view, levels_[level - 1], levels_[level], walk.path.back(), static_cast<int>(walk.path.size()) - 1, walk.taken);
     const Direction from = walk.heading;
     float best = -std::numeric_limits<float>::infinity();
     for (Direction h : {from, LeftOf(from), RightOf(from)}) {
         const size_t size = walk.path.size();
         const std::uint64_t taken = walk.taken;
         const float gained = walk.gained;
-        const float s = Advance(view, walk, h) ? Search(view, walk, depthLeft - 1) : walk.EndScore();
+        const float s = Advance(view, walk, h, levels_[level]) ? Search(view, walk, depthLeft - 1) : walk.EndScore();
         best = std::max(best, s);
         walk.bitten = -1.f;
         walk.path.resize(size);
@@ -228,19 +467,19 @@ void BotBrain::BoxBody(const BotView& view) const {
 }
 
 BotDecision BotBrain::Decide(const BotView& view) const {
-    BoxBody(view);
     BotDecision decision;
     if (!Directions::IsGrid(view.heading)) {
         // No grid heading (a request of no direction was taken): any grid turn is accepted.
         decision.turn = Direction::Left;
     } else {
+        // The first segment is walked whatever the depth.
+        Prepare(view, std::max(settings_.depth, 1));
         float best = -std::numeric_limits<float>::infinity();
+        Walk walk;
+        walk.path.reserve(static_cast<size_t>(plan_.last) + 1);
         for (Direction h : {view.heading, LeftOf(view.heading), RightOf(view.heading)}) {
-            Walk walk;
-            walk.path.reserve(64);
-            walk.path.push_back(view.head);
-            walk.heading = view.heading;
-            float s = Advance(view, walk, h) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
+            walk.Start(view.head, view.heading);
+            float s = Advance(view, walk, h, levels_[0]) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
             if (h != view.heading) s -= kTurnCost;
             if (s > best) {
                 best = s;
@@ -250,7 +489,8 @@ BotDecision BotBrain::Decide(const BotView& view) const {
     }
     if (view.skillReady)
         for (const BotView::Enemy& e : view.enemies)
-            if (e.armed && Vector2::Distance(view.head, e.position) < kSkillRange) {
+            if (e.armed && std::fabs(view.head.x - e.position.x) < kSkillRange && std::fabs(view.head.y - e.position.y) < kSkillRange &&
+                Vector2::Distance(view.head, e.position) < kSkillRange) {
                 decision.skill = true;
                 break;
             }
@@ -258,11 +498,10 @@ BotDecision BotBrain::Decide(const BotView& view) const {
 }
 
 float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& headings) const {
-    BoxBody(view);
+    Prepare(view, static_cast<int>(headings.size()));
     Walk walk;
-    walk.path.push_back(view.head);
-    walk.heading = view.heading;
+    walk.Start(view.head, view.heading);
     for (Direction h : headings)
-        if (!Advance(view, walk, h)) return walk.EndScore();
+        if (!Advance(view, walk, h, levels_[0])) return walk.EndScore();
     return Finish(view, walk);
 }

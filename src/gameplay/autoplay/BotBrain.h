@@ -90,16 +90,66 @@ public:
 
 private:
     struct Walk;
+    // Of the enemies, goals and body stretches, by index, those some path on from a point may
+    // come near.
+    struct Near {
+        std::vector<int> enemies, goals, stretches;
+    };
     float Search(const BotView& view, Walk& walk, int depthLeft) const;
-    bool Advance(const BotView& view, Walk& walk, Direction heading) const;
+    bool Advance(const BotView& view, Walk& walk, Direction heading, const Near& near) const;
     float Finish(const BotView& view, const Walk& walk) const;
-    // The view's body in stretches of kBodyStretch points, each with its bounding box, so that a
-    // path's step passes over the stretches far from it (made by Decide and ScorePath).
+
+    // What a search works out before its first segment, because it does not depend on the path
+    // (made by Decide and ScorePath for paths of `segments` segments): the body's stretches, where
+    // each enemy will be at each step and the room it is given there, what may count at a path's
+    // end, and what some path may come near at all. Each node of the search keeps of that what
+    // the paths on from it may come near (Narrow), and each segment what it may (NearSegment).
+    // Every rule-out is exact: what is left out is something the tests themselves would reject,
+    // by a coordinate difference at least as large as their reach, with room to spare for the
+    // rounding of the path's coordinates.
+    void Prepare(const BotView& view, int segments) const;
+    void Narrow(const BotView& view, const Near& from, Near& to, platform::Vector2 at, int k0, std::uint64_t taken) const;
+    void NearSegment(const BotView& view, const Walk& walk, platform::Vector2 v, const Near& near) const;
+    // The view's body in stretches of kBodyStretch points, each with its bounding box.
     static constexpr int kBodyStretch = 8;
     struct BodyBox {
         float minX, maxX, minY, maxY;
     };
     void BoxBody(const BotView& view) const;
+    // An enemy as the end of a path weighs it (Finish). `near` is the distance under which it
+    // costs a path's end something; `bound` caps what it adds to the pull towards enemies at any
+    // path's end (+inf where no cap is known).
+    struct EndEnemy {
+        int index;
+        bool beatable;
+        float near, want, bound;
+    };
+    struct GoalPull {
+        int index;
+        float bound;
+    };
+    struct Plan {
+        int steps = 1;            // per segment
+        int last = 0;             // the step index of a whole path's end
+        int firstBody = 0;        // the first body point a path can bite
+        float limit = 0.f;        // a path dies beyond this on either axis
+        float slack = 0.f;        // more than a path point's coordinates may be off by rounding
+        std::vector<float> room;  // by step index: an enemy meets the leader nearer than this
+        std::vector<platform::Vector2> at;  // by step index, then enemy: where it will be
+        // At a path's end: the enemies that may cost something there, in the view's order; the
+        // other beatable ones and the goals, the strongest pull they may give first.
+        std::vector<EndEnemy> costs, pulls;
+        std::vector<GoalPull> goalPulls;
+    };
     BotSettings settings_;
     mutable std::vector<BodyBox> bodyBoxes_;
+    mutable Plan plan_;
+    // Everything; what paths from the leader may come near (level 0), and from the node walked
+    // to after each further segment.
+    mutable Near all_;
+    mutable std::vector<Near> levels_;
+    // The segment being walked: the enemies and goals near it, and the points of the present
+    // body (body indices, ascending) and of the path walked before it (path indices, newest
+    // first) near it.
+    mutable std::vector<int> segmentEnemies_, segmentGoals_, bodyNear_, walkedNear_;
 };
