@@ -102,29 +102,31 @@ void BotBrain::Prepare(const BotView& view, int segments) const {
     Plan& plan = plan_;
     plan.steps = std::max(1, static_cast<int>(std::lround(settings_.segment / kStep)));
     plan.last = plan.steps * std::max(segments, 0);
+    plan.predict = settings_.predictEnemies;
     plan.firstBody = static_cast<int>(std::ceil(kSafeBodyArc / kStep));
     plan.limit = view.fieldHalf - kLeaderRadius - settings_.wallMargin;
     // A path point is its start plus at most `last` steps, each rounded once, and only points
     // within the walls are tested: their error stays thousands of times under this.
     plan.slack = 1e-3f * std::max(1.f, std::fabs(plan.limit));
 
-    // Where each enemy will be at each step, as the step's test has always worked it out.
+    // How far ahead each step trusts the enemies' velocities, and where each enemy will be at the
+    // first and last step of each segment (where it is at the others lies between), as the
+    // step's test has always worked it out.
     const size_t enemies = view.enemies.size();
     const float speed = std::max(view.speed, 1.f);
     plan.room.resize(static_cast<size_t>(plan.last) + 1);
+    plan.trusted.resize(plan.room.size());
     plan.at.resize(plan.room.size() * enemies);
     for (int k = 0; k <= plan.last; ++k) {
         const float arc = static_cast<float>(k) * kStep;
         const float t = arc / speed;
         const float trusted = std::min(t, kPredictFor);
+        plan.trusted[static_cast<size_t>(k)] = trusted;
         // The further ahead, the less sure where the enemy will be: more room.
         plan.room[static_cast<size_t>(k)] = kEnemyContact + (settings_.predictEnemies ? 0.1f + 0.15f * trusted : 0.f);
+        if (k % plan.steps > 1 || (k == 0 && plan.last > 0)) continue;
         Vector2* row = plan.at.data() + static_cast<size_t>(k) * enemies;
-        for (size_t e = 0; e < enemies; ++e) {
-            Vector2 at = view.enemies[e].position;
-            if (settings_.predictEnemies) at = at + view.enemies[e].velocity * trusted;
-            row[e] = at;
-        }
+        for (size_t e = 0; e < enemies; ++e) row[e] = plan.EnemyAt(view.enemies[e], k);
     }
 
     // Of everything, what some path may come near.
@@ -192,10 +194,14 @@ void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 a
     // within the walls; a test passes only within `by` of the thing on both axes.
     const float reach = static_cast<float>(plan.last - k0) * kStep + plan.slack;
     auto outOfReach = [&](float minX, float maxX, float minY, float maxY, float by) {
-        const float gapX = std::max({0.f, minX - by - at.x, at.x - (maxX + by)});
-        const float gapY = std::max({0.f, minY - by - at.y, at.y - (maxY + by)});
-        return gapX + gapY > reach || minX - by - plan.limit > plan.slack || -plan.limit - (maxX + by) > plan.slack ||
-               minY - by - plan.limit > plan.slack || -plan.limit - (maxY + by) > plan.slack;
+        minX -= by;
+        maxX += by;
+        minY -= by;
+        maxY += by;
+        const float gapX = std::max(std::max(minX - at.x, at.x - maxX), 0.f);
+        const float gapY = std::max(std::max(minY - at.y, at.y - maxY), 0.f);
+        return gapX + gapY > reach || minX - plan.limit > plan.slack || -plan.limit - maxX > plan.slack ||
+               minY - plan.limit > plan.slack || -plan.limit - maxY > plan.slack;
     };
     // An enemy's places move one way on each axis over the steps (its velocity times a time that
     // only grows), so the first and last bound them; its room only grows too.
@@ -287,10 +293,21 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
     const Plan& plan = plan_;
     const Vector2 v = Directions::VectorOf(heading).value_or(Vector2{0.f, -1.f});
     const int bodySteps = static_cast<int>(view.body.size());
-    const size_t enemies = view.enemies.size();
     assert(static_cast<int>(walk.path.size()) - 1 + plan.steps <= plan.last && "a path longer than its search was prepared for");
     walk.heading = heading;
     NearSegment(view, walk, v, near);
+    if (segmentEnemies_.empty() && segmentGoals_.empty() && bodyNear_.empty() && walkedNear_.empty()) {
+        // Nothing near the segment but the walls.
+        for (int s = 0; s < plan.steps; ++s) {
+            const Vector2 p = walk.path.back() + v * kStep;
+            walk.path.push_back(p);
+            if (std::fabs(p.x) > plan.limit || std::fabs(p.y) > plan.limit) {
+                walk.deathArc = static_cast<float>(static_cast<int>(walk.path.size()) - 1) * kStep;
+                return false;
+            }
+        }
+        return true;
+    }
     for (int s = 0; s < plan.steps; ++s) {
         const Vector2 p = walk.path.back() + v * kStep;
         walk.path.push_back(p);
@@ -301,9 +318,8 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
             return false;
         }
         const float room = plan.room[static_cast<size_t>(k)];
-        const Vector2* at = plan.at.data() + static_cast<size_t>(k) * enemies;
         for (int e : segmentEnemies_) {
-            const Vector2 a = at[e];
+            const Vector2 a = plan.EnemyAt(view.enemies[static_cast<size_t>(e)], k);
             // The distance is never below either coordinate's difference (also as computed), so
             // those rule out most enemies before the square root.
             if (std::fabs(a.x - p.x) < room && std::fabs(a.y - p.y) < room && Vector2::Distance(p, a) < room) {

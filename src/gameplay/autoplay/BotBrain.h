@@ -134,8 +134,14 @@ private:
         int firstBody = 0;        // the first body point a path can bite
         float limit = 0.f;        // a path dies beyond this on either axis
         float slack = 0.f;        // more than a path point's coordinates may be off by rounding
-        std::vector<float> room;  // by step index: an enemy meets the leader nearer than this
-        std::vector<platform::Vector2> at;  // by step index, then enemy: where it will be
+        bool predict = true;
+        std::vector<float> room;     // by step index: an enemy meets the leader nearer than this
+        std::vector<float> trusted;  // by step index: how far ahead the enemies' velocities count
+        // By step index, then enemy: where it will be, at the first and last step of each segment.
+        std::vector<platform::Vector2> at;
+        platform::Vector2 EnemyAt(const BotView::Enemy& e, int k) const {
+            return predict ? e.position + e.velocity * trusted[static_cast<size_t>(k)] : e.position;
+        }
         // At a path's end: the enemies that may cost something there, in the view's order; the
         // other beatable ones and the goals, the strongest pull they may give first.
         std::vector<EndEnemy> costs, pulls;
