@@ -18,7 +18,6 @@ using platform::Vector2;
 namespace {
 
 constexpr float kDeath = -1000.f;       // a path that dies scores this plus 10 per unit walked
-constexpr float kTurnCost = 0.2f;       // a turn now costs a little: no zig-zag between equals
 constexpr float kGoalWeight = 10.f;
 constexpr float kWallComfort = 2.5f;    // nearer the wall than this costs
 constexpr float kRoomAhead = 3.f;       // less free way than this ahead at a path's end costs
@@ -107,7 +106,8 @@ void BotBrain::Prepare(const BotView& view, int segments) const {
     plan.limit = view.fieldHalf - kLeaderRadius - settings_.wallMargin;
     // A path point is its start plus at most `last` steps, each rounded once, and only points
     // within the walls are tested: their error stays thousands of times under this.
-    plan.slack = 1e-3f * std::max(1.f, std::fabs(plan.limit));
+    // Without pruning, the slack is endless: nothing is ever out of reach.
+    plan.slack = settings_.prune ? 1e-3f * std::max(1.f, std::fabs(plan.limit)) : kInfinity;
 
     // How far ahead each step trusts the enemies' velocities, and where each enemy will be at the
     // first and last step of each segment (where it is at the others lies between), as the
@@ -496,7 +496,7 @@ BotDecision BotBrain::Decide(const BotView& view) const {
         for (Direction h : {view.heading, LeftOf(view.heading), RightOf(view.heading)}) {
             walk.Start(view.head, view.heading);
             float s = Advance(view, walk, h, levels_[0]) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
-            if (h != view.heading) s -= kTurnCost;
+            if (h != view.heading) s -= BotBrain::kTurnCost;
             if (s > best) {
                 best = s;
                 decision.turn = h == view.heading ? Direction::None : h;

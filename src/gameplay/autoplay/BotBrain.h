@@ -66,6 +66,9 @@ struct BotSettings {
     bool predictEnemies = true; // enemies are where their velocity takes them
     bool seekGoals = true;
     float wallMargin = 0.15f;   // extra room kept from the walls
+    // Leave out before walking what no path can come near: the same decisions, faster (off only
+    // to check that).
+    bool prune = true;
     static BotSettings For(BotStrength strength);
 };
 
@@ -78,6 +81,7 @@ public:
     static constexpr float kSafeBodyArc = 2.f;       // the hero right behind the leader never counts
     static constexpr float kSkillRange = 5.f;
     static constexpr float kGoalPickup = 0.9f;
+    static constexpr float kTurnCost = 0.2f;  // a turn now costs a little: no zig-zag between equals
 
     explicit BotBrain(BotSettings settings = {}) : settings_(settings) {}
 

@@ -1,11 +1,14 @@
 // The bot's decision on small made-up stages: it never steers into a wall, an armed enemy or its own
 // tail when a way is free, heads for what lies near its way, fires the skill only with an enemy in
-// range, and a path that dies always scores below one that lives.
+// range, and a path that dies always scores below one that lives; and leaving out early what no path
+// can reach changes nothing.
 #include "gameplay/autoplay/BotBrain.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,67 @@ TEST(BotBrain, FiresTheSkillOnlyWhenReadyWithAnEnemyInRange) {
         v.skillReady = c.ready;
         v.enemies.push_back({c.enemy, {}, true, 10.f});
         EXPECT_EQ(BotBrain().Decide(v).skill, c.fires) << "ready " << c.ready << ", enemy at " << c.enemy.x << "," << c.enemy.y;
+    }
+}
+
+TEST(BotBrain, PruningChangesNoPathsScoreNorAnyDecision) {
+    // Crowded stages, fast enemies, goals and a winding body near the walls: what the search
+    // leaves out before walking is only ever what no path can reach, so every path scores the
+    // same to the last bit, and the decision is the same.
+    std::mt19937 rng(19);
+    auto real = [&rng](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto whole = [&rng](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    const Direction grid[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+    for (int round = 0; round < 400; ++round) {
+        BotView v;
+        v.head = {real(-9.5f, 9.5f), real(-9.5f, 9.5f)};
+        v.heading = grid[whole(0, 3)];
+        // The body: back from the head against the heading, then a few quarter turns.
+        Vector2 at = v.head, back = -*Directions::VectorOf(v.heading);
+        std::vector<Vector2> line{at};
+        for (int leg = whole(1, 4); leg > 0; --leg) {
+            at = at + back * static_cast<float>(whole(1, 5));
+            line.push_back(at);
+            back = whole(0, 1) ? Vector2{back.y, -back.x} : Vector2{-back.y, back.x};
+        }
+        v.body = {line.front()};
+        for (size_t i = 1; i < line.size(); ++i) {
+            const int n = static_cast<int>(Vector2::Distance(line[i - 1], line[i]) / BotBrain::kStep + 0.5f);
+            for (int k = 1; k <= n; ++k)
+                v.body.push_back(line[i - 1] + (line[i] - line[i - 1]) * (static_cast<float>(k) / static_cast<float>(n)));
+        }
+        for (int e = whole(0, 30); e > 0; --e)
+            v.enemies.push_back({{real(-13.f, 13.f), real(-13.f, 13.f)}, {real(-6.f, 6.f), real(-6.f, 6.f)}, whole(0, 3) > 0,
+                                 real(0.f, 120.f), whole(0, 1) ? 0.f : real(0.5f, 3.f)});
+        for (int g = whole(0, 20); g > 0; --g) v.goals.push_back({{real(-11.f, 11.f), real(-11.f, 11.f)}, real(0.5f, 8.f)});
+        v.speed = real(2.f, 8.f);
+        v.leaderHealth = real(0.f, 1.f);
+        v.reach = real(1.5f, 6.f);
+        v.skillReady = whole(0, 1);
+        for (BotStrength strength : {BotStrength::Good, BotStrength::Poor}) {
+            BotSettings all = BotSettings::For(strength);
+            all.prune = false;
+            const BotBrain pruned(BotSettings::For(strength)), unpruned(all);
+            const std::string where = "round " + std::to_string(round) + (strength == BotStrength::Good ? " (good)" : " (poor)");
+            // Every path of up to the search's depth, one quarter turn or none per segment.
+            std::function<void(std::vector<Direction>&)> each = [&](std::vector<Direction>& path) {
+                EXPECT_EQ(pruned.ScorePath(v, path), unpruned.ScorePath(v, path)) << where << ", a path of " << path.size();
+                if (static_cast<int>(path.size()) == all.depth) return;
+                const Direction last = path.back();
+                for (Direction h : {last, BotBrain::LeftOf(last), BotBrain::RightOf(last)}) {
+                    path.push_back(h);
+                    each(path);
+                    path.pop_back();
+                }
+            };
+            for (Direction h : {v.heading, BotBrain::LeftOf(v.heading), BotBrain::RightOf(v.heading)}) {
+                std::vector<Direction> path{h};
+                each(path);
+            }
+            const BotDecision a = pruned.Decide(v), b = unpruned.Decide(v);
+            EXPECT_EQ(a.turn, b.turn) << where;
+            EXPECT_EQ(a.skill, b.skill) << where;
+        }
     }
 }
 
