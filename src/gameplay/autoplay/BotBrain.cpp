@@ -138,50 +138,6 @@ void BotBrain::Prepare(const BotView& view, int segments) const {
     std::iota(all_.stretches.begin(), all_.stretches.end(), 0);
     levels_.resize(static_cast<size_t>(std::max(segments, 1)));
     Narrow(view, all_, levels_[0], view.head, 0, 0);
-
-    // What each enemy and goal may add at a path's end. Each end lies within `reach` of the leader
-    // on the two axes together, so its larger coordinate difference to the thing, which the
-    // distance as computed never falls below, is at least `low` (less a little more than a
-    // float's rounding, for things far out where that exceeds the slack).
-    const Vector2 head = view.head;
-    const float reach = static_cast<float>(plan.last) * kStep + plan.slack;
-    auto low = [&](Vector2 at) {
-        const float far = std::max(std::fabs(at.x - head.x), std::fabs(at.y - head.y));
-        return far - reach - far * 1e-5f;
-    };
-    // Bounds that are not numbers sort first, as no bound.
-    auto byBound = [](const auto& a, const auto& b) {
-        return (std::isnan(a.bound) ? kInfinity : a.bound) > (std::isnan(b.bound) ? kInfinity : b.bound);
-    };
-    plan.costs.clear();
-    plan.pulls.clear();
-    const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
-    const Vector2* atEnd = plan.at.data() + static_cast<size_t>(plan.last) * enemies;
-    for (size_t i = 0; i < enemies; ++i) {
-        const BotView::Enemy& e = view.enemies[i];
-        EndEnemy end{static_cast<int>(i), e.health <= view.chainDamage * kBeatSeconds, -kInfinity, view.reach, kInfinity};
-        if (wounded > kWounded && e.reach > 0.f) end.near = std::max(end.near, e.reach + kOutOfReach);
-        if (e.armed) end.near = std::max(end.near, kTooClose);
-        if (!end.beatable && e.armed) end.near = std::max(end.near, kKeepAway);
-        if (end.beatable && wounded > 0.5f) end.want = std::max(view.reach, e.reach + kOutOfReach);
-        const float from = low(atEnd[i]);
-        if (!(from >= end.near)) {
-            plan.costs.push_back(end);
-        } else if (end.beatable) {
-            // Costs nothing at any end; its pull only falls with the distance beyond what the
-            // heroes want.
-            if (from >= kTooClose && from >= end.want) end.bound = 3.f / (1.f + (from - end.want));
-            plan.pulls.push_back(end);
-        }
-    }
-    std::sort(plan.pulls.begin(), plan.pulls.end(), byBound);
-    plan.goalPulls.clear();
-    if (settings_.seekGoals) {
-        for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
-            plan.goalPulls.push_back(
-                {static_cast<int>(g), view.goals[g].value * 6.f / (1.f + std::max(0.f, low(view.goals[g].position)))});
-        std::sort(plan.goalPulls.begin(), plan.goalPulls.end(), byBound);
-    }
 }
 
 void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 at, int k0, std::uint64_t taken) const {
@@ -375,67 +331,36 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
 }
 
 float BotBrain::Finish(const BotView& view, const Walk& walk) const {
-    const Plan& plan = plan_;
     const Vector2 end = walk.path.back();
-    assert(static_cast<int>(walk.path.size()) - 1 == plan.last && "a path ends where its search was prepared to end");
     float score = kGoalWeight * walk.gained;
-    // The pulls are maxima, the same whatever the order they are taken in: the strongest possible
-    // first, until what is left can pull no more than the best so far. What one adds is also left
-    // out where its larger coordinate difference to the end already keeps it at or under the best
-    // so far (the product of two floats is exact in a double).
     if (settings_.seekGoals) {
         float pull = 0.f;
-        for (const GoalPull& p : plan.goalPulls) {
-            if (p.bound <= pull) break;
-            if (walk.taken >> p.index & 1u) continue;
-            const BotView::Goal& goal = view.goals[static_cast<size_t>(p.index)];
-            const float value = goal.value * 6.f;
-            const float low = 1.f + std::max(std::fabs(end.x - goal.position.x), std::fabs(end.y - goal.position.y));
-            if (static_cast<double>(pull) * static_cast<double>(low) >= static_cast<double>(value)) continue;
-            pull = std::max(pull, value / (1.f + Vector2::Distance(end, goal.position)));
-        }
+        for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
+            if (!(walk.taken >> g & 1u))
+                pull = std::max(pull, view.goals[g].value * 6.f / (1.f + Vector2::Distance(end, view.goals[g].position)));
         score += pull;
     }
+    const float t = static_cast<float>(walk.path.size() - 1) * kStep / std::max(view.speed, 1.f);
     float engage = 0.f;
-    const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
-    const Vector2* row = plan.at.data() + static_cast<size_t>(plan.last) * view.enemies.size();
-    // Whether an enemy whose larger coordinate difference to the end is `low` can pull more than
-    // the best so far.
-    auto noMorePull = [&](const EndEnemy& f, float low) {
-        return !f.beatable || (low >= kTooClose && low >= f.want &&
-                               static_cast<double>(engage) * static_cast<double>(1.f + (low - f.want)) >= 3.0);
-    };
-    auto engageWith = [&](const EndEnemy& f, float d) {
-        if (d >= kTooClose) {
+    for (const BotView::Enemy& e : view.enemies) {
+        Vector2 at = e.position;
+        if (settings_.predictEnemies) at = at + e.velocity * std::min(t, kPredictFor);
+        const float d = Vector2::Distance(end, at);
+        const bool beatable = e.health <= view.chainDamage * kBeatSeconds;
+        const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
+        if (wounded > kWounded && e.reach > 0.f && d < e.reach + kOutOfReach)
+            score -= (e.reach + kOutOfReach - d) * 4.f * wounded;
+        if (e.armed && d < kTooClose) score -= (kTooClose - d) * 4.f;
+        if (!beatable) {
+            if (e.armed && d < kKeepAway) score -= (kKeepAway - d) * 2.f;
+        } else if (d >= kTooClose) {
             // A wounded leader fights from beyond the enemy's reach where its heroes' reach allows.
-            engage = std::max(engage, 3.f / (1.f + std::fabs(d - f.want)));
+            const float want = wounded > 0.5f ? std::max(view.reach, e.reach + kOutOfReach) : view.reach;
+            engage = std::max(engage, 3.f / (1.f + std::fabs(d - want)));
         } else if (settings_.seekGoals) {
             // The far side of an enemy the chain beats is still worth heading for.
             engage = std::max(engage, 1.f / (1.f + d));
         }
-    };
-    // Those that may cost something, in the view's order (the costs are a sum).
-    for (const EndEnemy& f : plan.costs) {
-        const BotView::Enemy& e = view.enemies[static_cast<size_t>(f.index)];
-        const Vector2 at = row[f.index];
-        const float low = std::max(std::fabs(end.x - at.x), std::fabs(end.y - at.y));
-        if (low >= f.near && noMorePull(f, low)) continue;
-        const float d = Vector2::Distance(end, at);
-        if (wounded > kWounded && e.reach > 0.f && d < e.reach + kOutOfReach)
-            score -= (e.reach + kOutOfReach - d) * 4.f * wounded;
-        if (e.armed && d < kTooClose) score -= (kTooClose - d) * 4.f;
-        if (!f.beatable) {
-            if (e.armed && d < kKeepAway) score -= (kKeepAway - d) * 2.f;
-        } else {
-            engageWith(f, d);
-        }
-    }
-    // The beatable ones that cost nothing at any end.
-    for (const EndEnemy& f : plan.pulls) {
-        if (f.bound <= engage) break;
-        const Vector2 at = row[f.index];
-        if (noMorePull(f, std::max(std::fabs(end.x - at.x), std::fabs(end.y - at.y)))) continue;
-        engageWith(f, Vector2::Distance(end, at));
     }
     score += engage;
     const float margin = view.fieldHalf - std::max(std::fabs(end.x), std::fabs(end.y));

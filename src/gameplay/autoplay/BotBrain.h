@@ -105,9 +105,9 @@ private:
 
     // What a search works out before its first segment, because it does not depend on the path
     // (made by Decide and ScorePath for paths of `segments` segments): the body's stretches, where
-    // each enemy will be at each step and the room it is given there, what may count at a path's
-    // end, and what some path may come near at all. Each node of the search keeps of that what
-    // the paths on from it may come near (Narrow), and each segment what it may (NearSegment).
+    // each enemy will be at each step and the room it is given there, and what some path may come
+    // near at all. Each node of the search keeps of that what the paths on from it may come near
+    // (Narrow), and each segment what it may (NearSegment).
     // Every rule-out is exact: what is left out is something the tests themselves would reject,
     // by a coordinate difference at least as large as their reach, with room to spare for the
     // rounding of the path's coordinates.
@@ -120,18 +120,6 @@ private:
         float minX, maxX, minY, maxY;
     };
     void BoxBody(const BotView& view) const;
-    // An enemy as the end of a path weighs it (Finish). `near` is the distance under which it
-    // costs a path's end something; `bound` caps what it adds to the pull towards enemies at any
-    // path's end (+inf where no cap is known).
-    struct EndEnemy {
-        int index;
-        bool beatable;
-        float near, want, bound;
-    };
-    struct GoalPull {
-        int index;
-        float bound;
-    };
     struct Plan {
         int steps = 1;            // per segment
         int last = 0;             // the step index of a whole path's end
@@ -146,10 +134,6 @@ private:
         platform::Vector2 EnemyAt(const BotView::Enemy& e, int k) const {
             return predict ? e.position + e.velocity * trusted[static_cast<size_t>(k)] : e.position;
         }
-        // At a path's end: the enemies that may cost something there, in the view's order; the
-        // other beatable ones and the goals, the strongest pull they may give first.
-        std::vector<EndEnemy> costs, pulls;
-        std::vector<GoalPull> goalPulls;
     };
     BotSettings settings_;
     mutable std::vector<BodyBox> bodyBoxes_;
