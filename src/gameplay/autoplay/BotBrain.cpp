@@ -156,8 +156,9 @@ void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 a
         maxY += by;
         const float gapX = std::max(std::max(minX - at.x, at.x - maxX), 0.f);
         const float gapY = std::max(std::max(minY - at.y, at.y - maxY), 0.f);
-        return gapX + gapY > reach || minX - plan.limit > plan.slack || -plan.limit - maxX > plan.slack ||
-               minY - plan.limit > plan.slack || -plan.limit - maxY > plan.slack;
+        // (Every comparison is made: one branch on their whole is cheaper than five unforeseeable.)
+        return (gapX + gapY > reach) | (minX - plan.limit > plan.slack) | (-plan.limit - maxX > plan.slack) |
+               (minY - plan.limit > plan.slack) | (-plan.limit - maxY > plan.slack);
     };
     // An enemy's places move one way on each axis over the steps (its velocity times a time that
     // only grows), so the first and last bound them; its room only grows too.
@@ -189,7 +190,7 @@ void BotBrain::NearSegment(const BotView& view, const Walk& walk, Vector2 v, con
     const float minX = from.x + std::min(v.x, 0.f) * span - plan.slack, maxX = from.x + std::max(v.x, 0.f) * span + plan.slack;
     const float minY = from.y + std::min(v.y, 0.f) * span - plan.slack, maxY = from.y + std::max(v.y, 0.f) * span + plan.slack;
     auto apart = [&](float lowX, float highX, float lowY, float highY, float by) {
-        return lowX - maxX >= by || minX - highX >= by || lowY - maxY >= by || minY - highY >= by;
+        return (lowX - maxX >= by) | (minX - highX >= by) | (lowY - maxY >= by) | (minY - highY >= by);
     };
     const size_t enemies = view.enemies.size();
     const Vector2* first = plan.at.data() + static_cast<size_t>(k0 + 1) * enemies;
@@ -217,7 +218,7 @@ void BotBrain::NearSegment(const BotView& view, const Walk& walk, Vector2 v, con
         const float a = static_cast<float>(s0) * kStep, b = static_cast<float>(s1) * kStep;
         const float lowX = from.x + std::min(v.x * a, v.x * b) - plan.slack, highX = from.x + std::max(v.x * a, v.x * b) + plan.slack;
         const float lowY = from.y + std::min(v.y * a, v.y * b) - plan.slack, highY = from.y + std::max(v.y * a, v.y * b) + plan.slack;
-        return !(q.x - highX >= kHeroRoom || lowX - q.x >= kHeroRoom || q.y - highY >= kHeroRoom || lowY - q.y >= kHeroRoom);
+        return !((q.x - highX >= kHeroRoom) | (lowX - q.x >= kHeroRoom) | (q.y - highY >= kHeroRoom) | (lowY - q.y >= kHeroRoom));
     };
     // The present body, by its stretches, in the body's order.
     bodyNear_.clear();
