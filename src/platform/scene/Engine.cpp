@@ -108,9 +108,11 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAttached(Component* c) {
-    // An object the update walks passed over as having nothing to update has something now.
-    GameObject* o = c->owner_;
-    if (o->merged_ && !(o->inUpdateWalk_[0] && o->inUpdateWalk_[1])) updateWalkStale_[0] = updateWalkStale_[1] = true;
+    // The update walks take it in before they next run (an object not merged yet brings all of its
+    // components when it is).
+    if (c->owner_->merged_)
+        for (int late = 0; late < 2; ++late)
+            if (!updateWalkStale_[late]) addedToWalk_[late].push_back(c);
     if (buildDepth_ > 0) {
         deferredAwake_.push_back(c);
         return;
@@ -280,6 +282,10 @@ void Engine::DestroyTree(GameObject& object) {
         GameObject* o = destroyWalk_[k];
         for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnObjectDestroyed(*o);
         for (auto& c : o->components_) c->MarkDead();
+        if (o->alive()) {
+            LeaveUpdateWalks(o);
+            deadObjects_.push_back(o);
+        }
         o->MarkDead();
     }
     destroyWalk_.resize(first);

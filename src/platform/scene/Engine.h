@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -119,6 +120,8 @@ public:
     void SetObjectActive(GameObject* object, bool active);
     void OnReparented(GameObject* object, bool wasActiveInHierarchy);
     void SetComponentEnabled(Component* component, bool enabled);
+    // The object's activeInHierarchy may have changed (its active state in the tree did).
+    void OnActiveInTreeChanged(GameObject* object);
 
     // Single-instance bases register how to forget their instance when this engine goes away.
     void AddTeardown(std::function<void()> fn) { teardowns_.push_back(std::move(fn)); }
@@ -163,11 +166,34 @@ private:
 
     EngineOptions options_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<unsigned long long> objectIds_;  // objects_'s ids, in its order (ascending)
     std::vector<std::unique_ptr<GameObject>> pending_;
-    // Per walk (Update, LateUpdate): the objects of objects_, in its order, that may have something
-    // to update; rebuilt from objects_ when stale (see RunUpdates).
-    std::vector<GameObject*> updateWalk_[2];
+    // A component of an update walk, with its object. The walk keeps whether the object is in play
+    // beside it, so that passing over an inactive one (a pooled object waiting to be used again)
+    // reads nothing of it, and it knows the component's address ahead of the call, so that the
+    // next components' memory is fetched while the current one runs.
+    struct WalkEntry {
+        Component* component;   // nullptr once it left the walk (dropped when the walk ends)
+        GameObject* object;
+        unsigned long long id;  // the object's creation order: the walk is sorted by (id, index)
+        uint32_t index;         // the component's place in its object's list
+        bool active;            // the object's activeInHierarchy; false for an entry that left
+    };
+    // Per walk (Update, LateUpdate): the components of the objects of objects_, in its order and
+    // theirs, that may have something to update; rebuilt from objects_ when stale (see RunUpdates).
+    std::vector<WalkEntry> updateWalk_[2];
     bool updateWalkStale_[2] = {true, true};
+    bool updateWalkHoles_[2] = {false, false};  // entries left the walk: drop them when it ends
+    // Components added to objects already in objects_, to be placed in each walk before it next
+    // runs (none of them has started: they would not be called in the walk going on).
+    std::vector<Component*> addedToWalk_[2];
+    void AppendToWalk(int late, GameObject* object);
+    void PlaceAddedInWalk(int late);
+    // The entries of this object in the walk (empty when it has none).
+    std::pair<WalkEntry*, WalkEntry*> WalkEntriesOf(int late, const GameObject* object);
+    void LeaveUpdateWalks(GameObject* object);
+    std::vector<GameObject*> deadObjects_;  // destroyed since the last sweep, each once
+    std::vector<size_t> deadPlaces_;        // their places in objects_ (kept for its room)
     std::vector<Ref<Component>> startQueue_;
     std::vector<Component*> deferredAwake_;
     int buildDepth_ = 0;

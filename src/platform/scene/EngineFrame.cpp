@@ -5,6 +5,8 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstddef>
 
 namespace platform {
 
@@ -15,31 +17,88 @@ void Engine::MergePendingObjects() {
     for (auto& o : pending_) {
         o->merged_ = true;
         for (int late = 0; late < 2; ++late)
-            if (!updateWalkStale_[late]) {
-                updateWalk_[late].push_back(o.get());
-                o->inUpdateWalk_[late] = true;
-            }
+            if (!updateWalkStale_[late]) AppendToWalk(late, o.get());
+        objectIds_.push_back(o->id_);
         objects_.push_back(std::move(o));
     }
     pending_.clear();
 }
 
+// Lists the object's components at the end of the walk, but those known to have no hook of their
+// own for it.
+void Engine::AppendToWalk(int late, GameObject* o) {
+    if (!o->alive()) return;
+    auto& walk = updateWalk_[late];
+    const uint64_t quiet = late ? o->noLateUpdateMask_ : o->noUpdateMask_;
+    const bool active = o->activeInHierarchy();
+    bool listed = false;
+    for (size_t j = 0; j < o->components_.size(); ++j) {
+        if (j < 64 && (quiet & (uint64_t{1} << j))) continue;
+        walk.push_back({o->components_[j].get(), o, o->id_, static_cast<uint32_t>(j), active});
+        listed = true;
+    }
+    o->inUpdateWalk_[late] = listed;
+}
+
+void Engine::RebuildUpdateWalk(bool late) {
+    updateWalk_[late].clear();
+    addedToWalk_[late].clear();
+    for (auto& o : objects_) AppendToWalk(late, o.get());
+    updateWalkStale_[late] = false;
+    updateWalkHoles_[late] = false;
+}
+
 namespace {
-// Every component of the object is known to have no hook of its own for this walk.
-bool NothingToUpdate(size_t components, uint64_t quiet) {
-    return components <= 64 && quiet == (components == 64 ? ~uint64_t{0} : (uint64_t{1} << components) - 1);
+bool WalkOrder(unsigned long long idA, uint32_t indexA, unsigned long long idB, uint32_t indexB) {
+    return idA != idB ? idA < idB : indexA < indexB;
 }
 }  // namespace
 
-void Engine::RebuildUpdateWalk(bool late) {
+void Engine::PlaceAddedInWalk(int late) {
     auto& walk = updateWalk_[late];
-    walk.clear();
-    for (auto& o : objects_) {
-        const bool listed = !NothingToUpdate(o->components_.size(), late ? o->noLateUpdateMask_ : o->noUpdateMask_);
-        o->inUpdateWalk_[late] = listed;
-        if (listed) walk.push_back(o.get());
+    for (Component* c : addedToWalk_[late]) {
+        GameObject* o = c->owner_;
+        if (!c->alive() || !o->alive()) continue;
+        // Its place in its object's list: components are only ever appended between sweeps.
+        size_t j = o->components_.size();
+        while (j > 0 && o->components_[j - 1].get() != c) --j;
+        if (j == 0) continue;
+        const auto index = static_cast<uint32_t>(j - 1);
+        auto at = std::lower_bound(walk.begin(), walk.end(), 0, [&](const WalkEntry& e, int) {
+            return WalkOrder(e.id, e.index, o->id_, index);
+        });
+        walk.insert(at, WalkEntry{c, o, o->id_, index, o->activeInHierarchy()});
+        o->inUpdateWalk_[late] = true;
     }
-    updateWalkStale_[late] = false;
+    addedToWalk_[late].clear();
+}
+
+std::pair<Engine::WalkEntry*, Engine::WalkEntry*> Engine::WalkEntriesOf(int late, const GameObject* object) {
+    auto& walk = updateWalk_[late];
+    const unsigned long long id = object->id_;
+    auto first = std::lower_bound(walk.begin(), walk.end(), id, [](const WalkEntry& e, unsigned long long v) { return e.id < v; });
+    auto last = first;
+    while (last != walk.end() && last->id == id) ++last;
+    return {walk.data() + (first - walk.begin()), walk.data() + (last - walk.begin())};
+}
+
+void Engine::LeaveUpdateWalks(GameObject* object) {
+    for (int late = 0; late < 2; ++late) {
+        if (!object->inUpdateWalk_[late]) continue;
+        object->inUpdateWalk_[late] = false;
+        auto [first, last] = WalkEntriesOf(late, object);
+        for (WalkEntry* e = first; e != last; ++e) e->component = nullptr, e->active = false;
+        updateWalkHoles_[late] = true;
+    }
+}
+
+void Engine::OnActiveInTreeChanged(GameObject* object) {
+    for (int late = 0; late < 2; ++late) {
+        if (!object->inUpdateWalk_[late]) continue;
+        auto [first, last] = WalkEntriesOf(late, object);
+        for (WalkEntry* e = first; e != last; ++e)
+            if (e->component) e->active = object->activeInHierarchy();
+    }
 }
 
 void Engine::RunStarts(std::vector<Ref<Component>>& queue) {
@@ -52,45 +111,54 @@ void Engine::RunStarts(std::vector<Ref<Component>>& queue) {
     }
 }
 
-// The walk goes over the objects in creation order, as objects_ holds them, but only over those
-// that may have something to update: an object all of whose components turned out to have no hook
-// of their own for this walk leaves the list (most of a stage: walls, pictures, the interface), and
-// comes back (through a rebuild from objects_) only when a component is added to it or its list of
-// components changes. Objects made during a frame join at the end when they are merged.
+// The walk goes over the components of the objects in creation order (objects_'s), each object's
+// in the order they were added, but only over those that may have something to update: a
+// component that turned out to have no hook of its own for this walk leaves it (most of a stage:
+// walls, pictures, the interface), and comes back only through a rebuild from objects_ (when its
+// object's list of components changes). Objects made during a frame join at the end when they are
+// merged, components added to an object already listed take their place before the walk next
+// runs. An object that is inactive stays listed, marked so, and is passed over without being
+// read; a hook that activates one further down the list still has it updated in this walk, as in
+// a walk over objects_ itself.
 void Engine::RunUpdates(bool late) {
     if (updateWalkStale_[late]) RebuildUpdateWalk(late);
+    else if (!addedToWalk_[late].empty()) PlaceAddedInWalk(late);
     auto& walk = updateWalk_[late];
-    // Nothing adds to this list during the walk (objects made now wait in pending_), so it is
-    // compacted in place as it goes.
+    // Nothing adds to this list during the walk (objects made now wait in pending_, components
+    // added now in addedToWalk_); its entries change in place (activation, destruction), and those
+    // that leave are dropped at the end.
     const size_t count = walk.size();
-    size_t kept = 0;
+    // The memory of the components a few places ahead (the start of each, with the engine's flags,
+    // and what follows, where their own fields begin) and of their objects' transforms is asked
+    // for ahead of their calls, so that it comes in while the calls before them run.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < count; ++i) {
-        GameObject* o = walk[i];
-        walk[kept++] = o;
-        if (!o->alive() || !o->activeInHierarchy()) continue;
-        // Components known to have no hook of their own for this walk are passed over without
-        // touching them (a component's memory is the costly part of the walk).
-        uint64_t& quiet = late ? o->noLateUpdateMask_ : o->noUpdateMask_;
-        bool whole = true;
-        for (size_t j = 0; j < o->components_.size(); ++j) {
-            const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-            if (quiet & bit) continue;
-            Component* c = o->components_[j].get();
-            if (!c->started_ || !c->enabled_ || !c->alive()) continue;
-            if (late) c->LateUpdate();
-            else c->Update();
-            if (!o->alive() || !o->activeInHierarchy()) {
-                whole = false;
-                break;
-            }
-            if (late ? c->noLateUpdate_ : c->noUpdate_) quiet |= bit;
+        if (i + kAhead < count && walk[i + kAhead].active) {
+            const WalkEntry& next = walk[i + kAhead];
+            __builtin_prefetch(next.component);
+            __builtin_prefetch(reinterpret_cast<const char*>(next.component) + 64);
+            __builtin_prefetch(&next.object->transform_);
         }
-        if (whole && NothingToUpdate(o->components_.size(), quiet)) {
-            o->inUpdateWalk_[late] = false;
-            --kept;
+        if (!walk[i].active) continue;
+        GameObject* o = walk[i].object;
+        assert(o->activeInHierarchy());  // the entry follows it (OnActiveInTreeChanged, LeaveUpdateWalks)
+        Component* c = walk[i].component;
+        if (!c->started_ || !c->enabled_ || !c->alive()) continue;
+        if (late) c->LateUpdate();
+        else c->Update();
+        if (late ? c->noLateUpdate_ : c->noUpdate_) {
+            // The engine's own hook ran: it has none, and the walk passes over it from now on.
+            const uint32_t j = walk[i].index;
+            if (j < 64) (late ? o->noLateUpdateMask_ : o->noUpdateMask_) |= uint64_t{1} << j;
+            walk[i].component = nullptr;
+            walk[i].active = false;
+            updateWalkHoles_[late] = true;
         }
     }
-    walk.resize(kept);
+    if (updateWalkHoles_[late]) {
+        std::erase_if(walk, [](const WalkEntry& e) { return !e.component; });
+        updateWalkHoles_[late] = false;
+    }
 }
 
 void Engine::Step(float realDeltaTime) {
@@ -128,30 +196,69 @@ void Engine::Step(float realDeltaTime) {
 void Engine::Sweep() {
     if (!anyDead_) return;
     anyDead_ = false;
-    // Detach the dead from live parents first, in both lists before either frees anything: an
-    // object created this frame (pending) may hang under an older one that dies with it.
-    auto detach = [](std::vector<std::unique_ptr<GameObject>>& list) {
-        // Dead subtrees go together.
-        for (auto& o : list) {
-            if (!o->alive() && o->transform_.parent_ && o->transform_.parent_->gameObject().alive())
-                o->transform_.DetachFromParent();
-            // A live child of a dead parent (re-parented under it while it was being destroyed)
-            // moves to the root rather than keep a pointer to freed memory.
-            if (o->alive() && o->transform_.parent_ && !o->transform_.parent_->gameObject().alive()) {
-                auto& siblings = o->transform_.parent_->children_;
-                siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform_), siblings.end());
-                o->transform_.parent_ = nullptr;
-                Transform::NoteParentChange();
-                o->RefreshActiveInHierarchy();
+    // Detach the dead from live parents first, before anything is freed: an object created this
+    // frame (pending) may hang under an older one that dies with it. Dead subtrees go together.
+    for (GameObject* o : deadObjects_) {
+        Transform& t = o->transform_;
+        if (t.parent_ && t.parent_->gameObject().alive()) t.DetachFromParent();
+        // A live child of a dead parent (re-parented under it while it was being destroyed)
+        // moves to the root rather than keep a pointer to freed memory.
+        for (size_t k = 0; k < t.children_.size();) {
+            Transform* child = t.children_[k];
+            if (!child->gameObject().alive()) {
+                ++k;
+                continue;
             }
+            t.children_.erase(t.children_.begin() + static_cast<std::ptrdiff_t>(k));
+            child->parent_ = nullptr;
+            Transform::NoteParentChange();
+            const bool wasActive = child->gameObject().activeInHierarchy();
+            child->gameObject().RefreshActiveInHierarchy();
+            // Nothing was told of it (no OnEnable), but it is in play now: the walks list it again.
+            if (!wasActive && child->gameObject().activeInHierarchy()) updateWalkStale_[0] = updateWalkStale_[1] = true;
         }
-    };
-    detach(objects_);
-    detach(pending_);
-    for (auto& walk : updateWalk_) std::erase_if(walk, [](const GameObject* o) { return !o->alive(); });
-    auto dead = [](const std::unique_ptr<GameObject>& o) { return !o->alive(); };
-    std::erase_if(objects_, dead);
-    std::erase_if(pending_, dead);
+    }
+    // The update walks dropped the dead already (LeaveUpdateWalks); components waiting to join a
+    // walk may be going now, so the walk is made again instead. The lists are cleared of the dead
+    // by their addresses, without reading the objects that stay.
+    if (!deadObjects_.empty() || anyDeadComponent_)
+        for (int late = 0; late < 2; ++late)
+            if (!addedToWalk_[late].empty()) {
+                addedToWalk_[late].clear();
+                updateWalkStale_[late] = true;
+            }
+    if (!deadObjects_.empty()) {
+        // objects_ is in creation order, so a dead object is found by its id; the list is then
+        // closed up once from the first place that empties.
+        deadPlaces_.clear();
+        bool anyPending = false;
+        for (GameObject* o : deadObjects_) {
+            if (!o->merged_) {
+                anyPending = true;
+                continue;
+            }
+            const auto at = std::lower_bound(objectIds_.begin(), objectIds_.end(), o->id_);
+            assert(at != objectIds_.end() && *at == o->id_ && objects_[static_cast<size_t>(at - objectIds_.begin())].get() == o);
+            deadPlaces_.push_back(static_cast<size_t>(at - objectIds_.begin()));
+        }
+        std::sort(deadPlaces_.begin(), deadPlaces_.end());
+        if (!deadPlaces_.empty()) {
+            size_t kept = deadPlaces_.front();
+            for (size_t from = kept, next = 0; from < objects_.size(); ++from) {
+                if (next < deadPlaces_.size() && deadPlaces_[next] == from) {
+                    ++next;
+                    continue;
+                }
+                objects_[kept] = std::move(objects_[from]);
+                objectIds_[kept] = objectIds_[from];
+                ++kept;
+            }
+            objects_.resize(kept);
+            objectIds_.resize(kept);
+        }
+        if (anyPending) std::erase_if(pending_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+        deadObjects_.clear();
+    }
     // Components die on their own only through DestroyComponent; those of a dead object went with it.
     if (anyDeadComponent_)
         for (auto* list : {&objects_, &pending_})

@@ -29,6 +29,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->gameObject().activeInTree_);
     if (now == activeInTree_) return;  // nothing below changes either
     activeInTree_ = now;
+    if (merged_ && (inUpdateWalk_[0] || inUpdateWalk_[1])) Engine::Current().OnActiveInTreeChanged(this);
     for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 

@@ -540,3 +540,118 @@ TEST(Scenes, APreparationJobThatStartsAnotherBackgroundLoadHandsOverSafely) {
     EXPECT_EQ(GameObject::Find("inA"), nullptr);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "TestPrepB");
 }
+
+// A pooled object that waits inactive is taken in and out of play by the Update (or LateUpdate)
+// of another object, made before it or after it: the walks treat it as a walk over every object
+// in creation order would, within that same frame and in the frame after.
+TEST(UpdateWalk, AnObjectTakenInOrOutOfPlayByAnotherMidWalkIsUpdatedAsItsPlaceSays) {
+    enum class Act { Activate, Deactivate, Destroy, ToTheRoot };
+    struct Toggler : Component {
+        GameObject* target = nullptr;
+        Act act = Act::Activate;
+        bool late = false, armed = false;
+        void Apply() {
+            if (!armed) return;
+            armed = false;
+            if (act == Act::Activate) target->SetActive(true);
+            if (act == Act::Deactivate) target->SetActive(false);
+            if (act == Act::Destroy) Destroy(target);
+            if (act == Act::ToTheRoot) target->transform().SetParent(nullptr);
+        }
+        void Update() override {
+            if (!late) Apply();
+        }
+        void LateUpdate() override {
+            if (late) Apply();
+        }
+    };
+    struct Case {
+        const char* what;
+        bool byTheEarlier, late, startsActive, underInactiveHolder;
+        Act act;
+        std::vector<std::string> thatFrame, nextFrame;
+    };
+    const std::vector<std::string> both{"b.Update", "b.LateUpdate"}, none{};
+    const Case cases[] = {
+        {"activated before its place", true, false, false, false, Act::Activate, {"b.OnEnable", "b.Update", "b.LateUpdate"}, both},
+        {"activated after its place", false, false, false, false, Act::Activate, {"b.OnEnable", "b.LateUpdate"}, both},
+        {"activated in LateUpdate before its place", true, true, false, false, Act::Activate, {"b.OnEnable", "b.LateUpdate"}, both},
+        {"activated in LateUpdate after its place", false, true, false, false, Act::Activate, {"b.OnEnable"}, both},
+        {"deactivated before its place", true, false, true, false, Act::Deactivate, {"b.OnDisable"}, none},
+        {"deactivated after its place", false, false, true, false, Act::Deactivate, {"b.Update", "b.OnDisable"}, none},
+        {"destroyed before its place", true, false, true, false, Act::Destroy, {"b.OnDisable", "b.OnDestroy"}, none},
+        {"destroyed after its place", false, false, true, false, Act::Destroy, {"b.Update", "b.OnDisable", "b.OnDestroy"}, none},
+        {"moved out of an inactive holder before its place", true, false, true, true, Act::ToTheRoot, {"b.OnEnable", "b.Update", "b.LateUpdate"}, both},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Harness local;
+        g_events.clear();
+        GameObject* earlier = GameObject::Create("earlier");
+        GameObject* holder = GameObject::Create("holder");
+        Recorder* b = MakeRecorder("b", k.underInactiveHolder ? &holder->transform() : nullptr);
+        GameObject* later = GameObject::Create("later");
+        auto* toggler = (k.byTheEarlier ? earlier : later)->AddComponent<Toggler>();
+        toggler->target = &b->gameObject();
+        toggler->act = k.act;
+        toggler->late = k.late;
+        local.Step(2);  // b has started, and every object with nothing to update has left the walks
+        if (k.underInactiveHolder) holder->SetActive(false);
+        else if (!k.startsActive) b->gameObject().SetActive(false);
+        local.Step(2);
+        g_events.clear();
+        toggler->armed = true;
+        local.Step();
+        EXPECT_EQ(g_events, k.thatFrame);
+        g_events.clear();
+        local.Step();
+        EXPECT_EQ(g_events, k.nextFrame);
+    }
+}
+
+// A component added to an object that is already being updated takes its place after the object's
+// other components (before the objects made later), whoever adds it and in which walk.
+TEST(UpdateWalk, AComponentAddedToAnUpdatingObjectTakesItsPlaceAfterItsSiblings) {
+    struct Adder : Component {
+        GameObject* to = nullptr;
+        bool late = false, armed = false;
+        void Add() {
+            if (!armed) return;
+            armed = false;
+            to->AddComponent<Recorder>()->label = "a2";
+        }
+        void Update() override {
+            if (!late) Add();
+        }
+        void LateUpdate() override {
+            if (late) Add();
+        }
+    };
+    struct Case {
+        const char* what;
+        bool byTheLater, late;
+    };
+    const Case cases[] = {
+        {"the object adds to itself in Update", false, false},
+        {"a later object adds to it in Update", true, false},
+        {"the object adds to itself in LateUpdate", false, true},
+        {"a later object adds to it in LateUpdate", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Harness local;
+        g_events.clear();
+        Recorder* a1 = MakeRecorder("a1");
+        Recorder* b = MakeRecorder("b");
+        auto* adder = (k.byTheLater ? &b->gameObject() : &a1->gameObject())->AddComponent<Adder>();
+        adder->to = &a1->gameObject();
+        adder->late = k.late;
+        local.Step(2);
+        adder->armed = true;
+        local.Step();
+        g_events.clear();
+        local.Step();
+        EXPECT_EQ(g_events, (std::vector<std::string>{"a2.Start", "a1.Update", "a2.Update", "b.Update", "a1.LateUpdate",
+                                                      "a2.LateUpdate", "b.LateUpdate"}));
+    }
+}
