@@ -201,7 +201,22 @@ private:
     bool anyDead_ = false;
     bool anyDeadComponent_ = false;  // a component was destroyed without its object
 
-    std::vector<InvokeEntry*> invokes_;     // pending, in the order they were scheduled
+    // A pending call as the queue sorts it: earliest due first, equal times in the order listed.
+    // The key is kept beside the pointer so that finding the due calls reads no entry.
+    struct QueuedInvoke {
+        double due;
+        uint64_t order;
+        InvokeEntry* entry;
+    };
+    struct RunsLater {
+        bool operator()(const QueuedInvoke& a, const QueuedInvoke& b) const {
+            return a.due != b.due ? a.due > b.due : a.order > b.order;
+        }
+    };
+    // Pending, a heap by RunsLater (the next due on top). A cancelled call stays in it, marked,
+    // until it comes up or the cancelled are more than half of it (then they are cleared out).
+    std::vector<QueuedInvoke> invokes_;
+    size_t cancelledInvokes_ = 0;  // of invokes_
     std::vector<InvokeEntry*> dueInvokes_;  // taken out to run in this frame
     std::vector<std::unique_ptr<InvokeEntry>> invokeStore_;  // every entry ever made, owned here
     std::vector<InvokeEntry*> freeInvokes_;  // made, and in neither list

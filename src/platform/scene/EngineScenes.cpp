@@ -132,7 +132,7 @@ void Engine::Shutdown() {
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
-    for (InvokeEntry* e : invokes_) e->cancelled = true;
+    for (const QueuedInvoke& q : invokes_) q.entry->cancelled = true;
     EraseFinishedInvokes(false);
     anyDead_ = true;
 }

@@ -34,7 +34,8 @@ void Engine::AddInvoke(Component* owner, const std::string& name, float delay, f
     e->listed = true;
     e->running = false;
     e->order = nextInvokeOrder_++;
-    invokes_.push_back(e);
+    invokes_.push_back({e->due, e->order, e});
+    std::push_heap(invokes_.begin(), invokes_.end(), RunsLater{});
 }
 
 void Engine::ReleaseInvoke(InvokeEntry* e) {
@@ -45,46 +46,60 @@ void Engine::ReleaseInvoke(InvokeEntry* e) {
 }
 
 void Engine::EraseFinishedInvokes(bool ownerGoneToo) {
-    std::erase_if(invokes_, [this, ownerGoneToo](InvokeEntry* e) {
+    const size_t erased = std::erase_if(invokes_, [this, ownerGoneToo](const QueuedInvoke& q) {
+        InvokeEntry* e = q.entry;
         if (!e->cancelled && !(ownerGoneToo && !e->ownerLife->alive)) return false;
         e->listed = false;
         ReleaseInvoke(e);
         return true;
     });
+    cancelledInvokes_ = 0;
+    if (erased) std::make_heap(invokes_.begin(), invokes_.end(), RunsLater{});
 }
 
 void Engine::CancelInvoke(const Component* owner, const std::string* name) {
-    for (auto* list : {&invokes_, &dueInvokes_})
-        for (InvokeEntry* e : *list)
-            if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
-    EraseFinishedInvokes(false);
+    for (const QueuedInvoke& q : invokes_) {
+        InvokeEntry* e = q.entry;
+        if (!e->cancelled && e->owner == owner && (!name || e->name == *name)) {
+            e->cancelled = true;
+            ++cancelledInvokes_;
+            if (!e->running) e->call = nullptr;  // what it captured goes now (a running one is still executing)
+        }
+    }
+    for (InvokeEntry* e : dueInvokes_)
+        if (e->owner == owner && (!name || e->name == *name)) e->cancelled = true;
+    if (cancelledInvokes_ > invokes_.size() / 2) EraseFinishedInvokes(false);
 }
 
 bool Engine::IsInvoking(const Component* owner, const std::string* name) const {
-    for (const InvokeEntry* e : invokes_)
+    for (const QueuedInvoke& q : invokes_) {
+        const InvokeEntry* e = q.entry;
         if (!e->cancelled && e->owner == owner && e->ownerLife->alive && (!name || e->name == *name)) return true;
+    }
     return false;
 }
 
 void Engine::RunInvokes() {
-    if (invokes_.empty()) return;
-    // Take the due calls out first (earliest first), so that a call that schedules itself again
-    // waits for its new time instead of running again in this frame.
+    // Take the due calls out first (earliest first, equal times in the order they were listed:
+    // the order the queue hands them out in), so that a call that schedules itself again waits
+    // for its new time instead of running again in this frame.
+    const double now = Time::time + kTimeEpsilon;
+    if (invokes_.empty() || invokes_.front().due > now) return;
     dueInvokes_.clear();
-    for (InvokeEntry* e : invokes_)
-        if (!e->cancelled && e->due <= Time::time + kTimeEpsilon) dueInvokes_.push_back(e);
-    if (dueInvokes_.empty()) return;
-    for (InvokeEntry* e : dueInvokes_) e->running = true;
-    std::erase_if(invokes_, [this](InvokeEntry* e) {
-        if (!e->cancelled && !e->running) return false;
-        e->listed = false;
-        ReleaseInvoke(e);  // a cancelled entry that is not being run
-        return true;
-    });
-    // Earliest first, equal times in the order they were listed (a stable sort would allocate).
-    std::sort(dueInvokes_.begin(), dueInvokes_.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
-        return a->due != b->due ? a->due < b->due : a->order < b->order;
-    });
+    while (!invokes_.empty() && invokes_.front().due <= now) {
+        std::pop_heap(invokes_.begin(), invokes_.end(), RunsLater{});
+        InvokeEntry* e = invokes_.back().entry;
+        invokes_.pop_back();
+        if (e->cancelled) {
+            --cancelledInvokes_;
+            e->listed = false;
+            ReleaseInvoke(e);
+            continue;
+        }
+        e->running = true;
+        dueInvokes_.push_back(e);
+    }
+    for (InvokeEntry* e : dueInvokes_) e->listed = false;
     // Walked in place (not moved out) so that a call can still cancel a later call due in this
     // same frame: CancelInvoke looks in this list too. Entries stay out of the free list until the
     // walk is over, so a call scheduled from a call never takes the place of one still to run.
@@ -95,7 +110,8 @@ void Engine::RunInvokes() {
             e->due += e->repeat;
             e->listed = true;
             e->order = nextInvokeOrder_++;
-            invokes_.push_back(e);
+            invokes_.push_back({e->due, e->order, e});
+            std::push_heap(invokes_.begin(), invokes_.end(), RunsLater{});
         }
         e->call();
     }

@@ -250,3 +250,29 @@ TEST(Routines, ARoutineStoppedByOneItStartedEndsSafely) {
     harness.Step(3);
     EXPECT_EQ(harness.engine().liveRoutineCount(), 0u);
 }
+
+// Calls run earliest first and, at equal times, in the order they were listed (a repeating call is
+// listed again when it runs), whatever order they were scheduled in.
+TEST(ScheduledCalls, EqualTimesRunInTheOrderListedAndRepeatsTakeTheirTurnAgain) {
+    Harness harness;
+    Host* host = MakeHost();
+    std::vector<std::string> ran;
+    auto note = [&](const char* name) { return [&ran, name] { ran.push_back(name); }; };
+    host->Invoke("C", 0.5f, note("C"));
+    host->Invoke("A", 0.25f, note("A"));
+    host->Invoke("X", 0.25f, note("X"));
+    host->Invoke("B", 0.25f, note("B"));
+    host->InvokeRepeating("R", 0.25f, 0.25f, note("R"));
+    host->Invoke("D", 0.5f, note("D"));
+    host->Invoke("E", 0.75f, [&] {
+        ran.push_back("E");
+        host->CancelInvoke("R");  // due in this same frame, after E
+    });
+    host->Invoke("F", 1.f, note("F"));
+    host->CancelInvoke("X");
+    harness.StepSeconds(0.3f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "R"}));
+    harness.StepSeconds(1.f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "R", "C", "D", "R", "E", "F"}));
+    EXPECT_FALSE(host->IsInvoking());
+}
