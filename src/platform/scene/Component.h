@@ -99,6 +99,8 @@ private:
     bool destroyed_ = false;
     bool noUpdate_ = false;      // Update is the engine's own (found on the first call)
     bool noLateUpdate_ = false;  // the same for LateUpdate
+    bool scheduledCalls_ = false;  // it has scheduled a call (Invoke) at some time
+    bool startedRoutines_ = false;  // it has started a routine at some time
 };
 
 }  // namespace platform

@@ -264,6 +264,7 @@ void Engine::DestroyTree(GameObject& object) {
             Component* c = o->components_[i].get();
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            callerGone_ |= c->scheduledCalls_;
             DisableComponent(c);
             StopRoutinesOf(c);
         }
@@ -294,6 +295,7 @@ void Engine::DestroyTree(GameObject& object) {
 void Engine::DestroyComponent(Component* c) {
     if (!c || !c->alive() || c->destroyed_) return;
     c->destroyed_ = true;
+    callerGone_ |= c->scheduledCalls_;
     DisableComponent(c);
     StopRoutinesOf(c);
     if (c->awoken_) {

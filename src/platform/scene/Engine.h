@@ -217,6 +217,7 @@ private:
     // until it comes up or the cancelled are more than half of it (then they are cleared out).
     std::vector<QueuedInvoke> invokes_;
     size_t cancelledInvokes_ = 0;  // of invokes_
+    bool callerGone_ = false;  // a component that scheduled calls was destroyed since the last sweep
     std::vector<InvokeEntry*> dueInvokes_;  // taken out to run in this frame
     std::vector<std::unique_ptr<InvokeEntry>> invokeStore_;  // every entry ever made, owned here
     std::vector<InvokeEntry*> freeInvokes_;  // made, and in neither list

@@ -269,7 +269,12 @@ void Engine::Sweep() {
                 }
     anyDeadComponent_ = false;
 
-    EraseFinishedInvokes(true);
+    // The calls of the destroyed would never run; they leave the queue (with what they captured)
+    // when one of their owners is among the dead.
+    if (callerGone_) {
+        callerGone_ = false;
+        EraseFinishedInvokes(true);
+    }
 }
 
 }  // namespace platform

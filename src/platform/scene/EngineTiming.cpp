@@ -16,6 +16,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 void Engine::AddInvoke(Component* owner, const std::string& name, float delay, float repeat, std::function<void()> call) {
     if (!owner->alive()) return;
+    owner->scheduledCalls_ = true;
     InvokeEntry* e = nullptr;
     if (!freeInvokes_.empty()) {
         e = freeInvokes_.back();
@@ -126,6 +127,7 @@ void Engine::RunInvokes() {
 
 RoutineId Engine::AddRoutine(Component* owner, Routine routine) {
     if (!routine.valid() || !owner->alive() || !owner->owner_->activeInHierarchy()) return 0;
+    owner->startedRoutines_ = true;
     RoutineId id = nextRoutineId_++;
     routines_.push_back(RoutineEntry{routine.release(), owner, owner->lifeToken(), id});
     // Runs at once up to its first wait.
@@ -165,6 +167,7 @@ void Engine::StopRoutine(const Component* owner, RoutineId id) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
+    if (!owner->startedRoutines_) return;  // most components never start one: no walk over them all
     for (auto& r : routines_)
         if (r.owner == owner) StopRoutineEntry(r);
 }
