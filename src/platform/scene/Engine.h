@@ -174,7 +174,7 @@ private:
     // next components' memory is fetched while the current one runs.
     struct WalkEntry {
         Component* component;   // nullptr once it left the walk (dropped when the walk ends)
-        GameObject* object;
+        GameObject* object;     // nullptr too once the object is destroyed
         unsigned long long id;  // the object's creation order: the walk is sorted by (id, index)
         uint32_t index;         // the component's place in its object's list
         bool active;            // the object's activeInHierarchy; false for an entry that left
@@ -192,6 +192,7 @@ private:
     // The entries of this object in the walk (empty when it has none).
     std::pair<WalkEntry*, WalkEntry*> WalkEntriesOf(int late, const GameObject* object);
     void LeaveUpdateWalks(GameObject* object);
+    void DropWalkHoles(int late);
     std::vector<GameObject*> deadObjects_;  // destroyed since the last sweep, each once
     std::vector<size_t> deadPlaces_;        // their places in objects_ (kept for its room)
     std::vector<Ref<Component>> startQueue_;

@@ -87,7 +87,7 @@ void Engine::LeaveUpdateWalks(GameObject* object) {
         if (!object->inUpdateWalk_[late]) continue;
         object->inUpdateWalk_[late] = false;
         auto [first, last] = WalkEntriesOf(late, object);
-        for (WalkEntry* e = first; e != last; ++e) e->component = nullptr, e->active = false;
+        for (WalkEntry* e = first; e != last; ++e) *e = {nullptr, nullptr, e->id, e->index, false};
         updateWalkHoles_[late] = true;
     }
 }
@@ -150,15 +150,34 @@ void Engine::RunUpdates(bool late) {
             // The engine's own hook ran: it has none, and the walk passes over it from now on.
             const uint32_t j = walk[i].index;
             if (j < 64) (late ? o->noLateUpdateMask_ : o->noUpdateMask_) |= uint64_t{1} << j;
-            walk[i].component = nullptr;
+            walk[i].component = nullptr;  // the object stays named: it is alive (see DropWalkHoles)
             walk[i].active = false;
             updateWalkHoles_[late] = true;
         }
     }
-    if (updateWalkHoles_[late]) {
-        std::erase_if(walk, [](const WalkEntry& e) { return !e.component; });
-        updateWalkHoles_[late] = false;
+    if (updateWalkHoles_[late]) DropWalkHoles(late);
+}
+
+// Closes up the entries that left the walk. An object none of whose entries is left no longer
+// counts as listed, so that its (de)activation looks for nothing; the entries of a destroyed
+// object name no object (LeaveUpdateWalks), since it may be freed by now.
+void Engine::DropWalkHoles(int late) {
+    auto& walk = updateWalk_[late];
+    size_t kept = 0;
+    for (size_t i = 0; i < walk.size();) {
+        size_t end = i;
+        bool anyLeft = false;
+        GameObject* object = nullptr;
+        for (; end < walk.size() && walk[end].id == walk[i].id; ++end) {
+            anyLeft |= walk[end].component != nullptr;
+            if (walk[end].object) object = walk[end].object;
+        }
+        if (!anyLeft && object) object->inUpdateWalk_[late] = false;
+        for (; i < end; ++i)
+            if (walk[i].component) walk[kept++] = walk[i];
     }
+    walk.resize(kept);
+    updateWalkHoles_[late] = false;
 }
 
 void Engine::Step(float realDeltaTime) {
