@@ -183,7 +183,10 @@ private:
     // theirs, that may have something to update; rebuilt from objects_ when stale (see RunUpdates).
     std::vector<WalkEntry> updateWalk_[2];
     bool updateWalkStale_[2] = {true, true};
-    bool updateWalkHoles_[2] = {false, false};  // entries left the walk: drop them when it ends
+    // The first place (or one before it) where an entry left the walk; kNoHole when none did.
+    // The walk closes up from there when it ends.
+    static constexpr size_t kNoHole = ~size_t{0};
+    size_t updateWalkHole_[2] = {kNoHole, kNoHole};
     // Components added to objects already in objects_, to be placed in each walk before it next
     // runs (none of them has started: they would not be called in the walk going on).
     std::vector<Component*> addedToWalk_[2];

@@ -45,7 +45,7 @@ void Engine::RebuildUpdateWalk(bool late) {
     addedToWalk_[late].clear();
     for (auto& o : objects_) AppendToWalk(late, o.get());
     updateWalkStale_[late] = false;
-    updateWalkHoles_[late] = false;
+    updateWalkHole_[late] = kNoHole;
 }
 
 namespace {
@@ -88,7 +88,7 @@ void Engine::LeaveUpdateWalks(GameObject* object) {
         object->inUpdateWalk_[late] = false;
         auto [first, last] = WalkEntriesOf(late, object);
         for (WalkEntry* e = first; e != last; ++e) *e = {nullptr, nullptr, e->id, e->index, false};
-        updateWalkHoles_[late] = true;
+        updateWalkHole_[late] = std::min(updateWalkHole_[late], static_cast<size_t>(first - updateWalk_[late].data()));
     }
 }
 
@@ -152,19 +152,22 @@ void Engine::RunUpdates(bool late) {
             if (j < 64) (late ? o->noLateUpdateMask_ : o->noUpdateMask_) |= uint64_t{1} << j;
             walk[i].component = nullptr;  // the object stays named: it is alive (see DropWalkHoles)
             walk[i].active = false;
-            updateWalkHoles_[late] = true;
+            updateWalkHole_[late] = std::min(updateWalkHole_[late], i);
         }
     }
-    if (updateWalkHoles_[late]) DropWalkHoles(late);
+    if (updateWalkHole_[late] != kNoHole) DropWalkHoles(late);
 }
 
-// Closes up the entries that left the walk. An object none of whose entries is left no longer
-// counts as listed, so that its (de)activation looks for nothing; the entries of a destroyed
-// object name no object (LeaveUpdateWalks), since it may be freed by now.
+// Closes up the entries that left the walk, from the first place one did (entries placed since
+// only moved it on: starting before it is safe). An object none of whose entries is left no
+// longer counts as listed, so that its (de)activation looks for nothing; the entries of a
+// destroyed object name no object (LeaveUpdateWalks), since it may be freed by now.
 void Engine::DropWalkHoles(int late) {
     auto& walk = updateWalk_[late];
-    size_t kept = 0;
-    for (size_t i = 0; i < walk.size();) {
+    size_t i = std::min(updateWalkHole_[late], walk.size());
+    while (i > 0 && i < walk.size() && walk[i - 1].id == walk[i].id) --i;  // from the start of its object's entries
+    size_t kept = i;
+    while (i < walk.size()) {
         size_t end = i;
         bool anyLeft = false;
         GameObject* object = nullptr;
@@ -177,7 +180,7 @@ void Engine::DropWalkHoles(int late) {
             if (walk[i].component) walk[kept++] = walk[i];
     }
     walk.resize(kept);
-    updateWalkHoles_[late] = false;
+    updateWalkHole_[late] = kNoHole;
 }
 
 void Engine::Step(float realDeltaTime) {
@@ -288,12 +291,6 @@ void Engine::Sweep() {
                 }
     anyDeadComponent_ = false;
 
-    // The calls of the destroyed would never run; they leave the queue (with what they captured)
-    // when one of their owners is among the dead.
-    if (callerGone_) {
-        callerGone_ = false;
-        EraseFinishedInvokes(true);
-    }
 }
 
 }  // namespace platform

@@ -84,6 +84,12 @@ void Engine::ApplySceneLoad(const std::string& name) {
     DestroyAllWhere([](const GameObject& o) { return !o.persistent_; });
     anyDead_ = true;
     Sweep();
+    // The calls of the destroyed are skipped when they come up; those of a whole scene leave the
+    // queue now, with what they captured.
+    if (callerGone_) {
+        callerGone_ = false;
+        EraseFinishedInvokes(true);
+    }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
     activeScene_ = name;
     Time::timeSinceLevelLoad = 0.0;
