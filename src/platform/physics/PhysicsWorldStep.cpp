@@ -55,13 +55,8 @@ void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         const Collider2D* c = ColliderOf(f);
         if (!c || c->physicsSlot_ < 0) continue;
-        b2AABB box;
-        f->GetShape()->ComputeAABB(&box, to, 0);
-        if (swept) {
-            b2AABB before;
-            f->GetShape()->ComputeAABB(&before, from, 0);
-            box.Combine(before, b2AABB(box));
-        }
+        b2AABB box = physics_detail::ShapeBounds(*f->GetShape(), to);
+        if (swept) box.Combine(physics_detail::ShapeBounds(*f->GetShape(), from), b2AABB(box));
         boxes_[static_cast<size_t>(c->physicsSlot_)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
                                                          box.upperBound.y};
     }
@@ -70,8 +65,7 @@ void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept
 void PhysicsWorld::Refit(int slot) {
     const ColliderBinding& b = colliders_[static_cast<size_t>(slot)];
     if (!b.fixture) return;
-    b2AABB box;
-    b.fixture->GetShape()->ComputeAABB(&box, b.body->GetTransform(), 0);
+    const b2AABB box = physics_detail::ShapeBounds(*b.fixture->GetShape(), b.body->GetTransform());
     boxes_[static_cast<size_t>(slot)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
 }
 
