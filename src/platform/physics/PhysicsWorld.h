@@ -191,7 +191,8 @@ private:
     };
     std::vector<SweepEntry> sweep_;       // every box, by its lower edge
     std::vector<int> sweepOrder_;         // the slots in that order at the last step
-    std::vector<uint8_t> onBody_;         // by slot: the collider's shape is on a Rigidbody2D's body
+    std::vector<uint8_t> onBody_;         // by slot, as boxes_: the collider's shape is on a Rigidbody2D's body
+    std::vector<uint8_t> sweepListed_;    // by slot: in sweepOrder_ (while it is mended)
     std::vector<int> heldOnBodies_, heldOthers_;  // places in sweep_ of the boxes still reaching up
     std::vector<BodyBinding> bodies_;
     // Transform::changeCount and Collider2D::shapeChangeCount when the bindings were last compared.

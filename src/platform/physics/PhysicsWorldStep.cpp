@@ -282,28 +282,20 @@ void PhysicsWorld::FindContacts() {
     if (ObjectLayer::changeCount() != listedLayerChanges_) RelistLayers();
     touching_.clear();
     const size_t n = colliders_.size();
-    onBody_.assign(n, 0);
     if (sweepOrder_.size() != n) {
         // Colliders came or went: the slots still in use keep their places (a removal moves only
         // the last slot into the gap), the new ones go last.
+        sweepListed_.assign(n, 0);
         size_t kept = 0;
         for (int slot : sweepOrder_)
             if (static_cast<size_t>(slot) < n) {
                 sweepOrder_[kept++] = slot;
-                onBody_[static_cast<size_t>(slot)] = 1;
+                sweepListed_[static_cast<size_t>(slot)] = 1;
             }
         sweepOrder_.resize(kept);
         for (size_t i = 0; i < n; ++i)
-            if (!onBody_[i]) sweepOrder_.push_back(static_cast<int>(i));
-        std::fill(onBody_.begin(), onBody_.end(), 0);
+            if (!sweepListed_[i]) sweepOrder_.push_back(static_cast<int>(i));
     }
-    for (const BodyBinding& bb : bodies_)
-        for (b2Fixture* f = bb.body->GetFixtureList(); f; f = f->GetNext()) {
-            const Collider2D* c = ColliderOf(f);
-            if (!c || c->physicsSlot_ < 0) continue;
-            const auto i = static_cast<size_t>(c->physicsSlot_);
-            if (colliders_[i].fixture == f) onBody_[i] = 1;
-        }
     sweep_.resize(n);
     for (size_t k = 0; k < n; ++k) {
         const auto slot = static_cast<size_t>(sweepOrder_[k]);
