@@ -154,8 +154,9 @@ private:
     void WriteShape(ColliderBinding& binding, const LocalShape& shape);
     void SyncCollider(ColliderBinding& binding);
     // Places the body (angle in radians) and refits the boxes of its shapes: over where each was and
-    // where it is when `swept` and the move is no jump, where it is otherwise.
-    void Place(b2Body& body, float x, float y, float angle, bool swept);
+    // where it is when `swept` and the move is no jump, where it is otherwise. A body of one
+    // collider's own names its slot (onlySlot), which spares the walk over its shapes.
+    void Place(b2Body& body, float x, float y, float angle, bool swept, int onlySlot = -1);
     void Refit(int slot);  // the box of one shape, where it stands
     bool SyncRootCollider(ColliderBinding& binding);  // false: not on a root object, nothing done
     void Unwatch(ColliderBinding& binding);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // The world's frame: keeping Box2D in step with the transforms, then the step and its contacts.
 // Index: placing bodies · keeping Box2D in step with the transforms · the step · contacts.
@@ -46,19 +47,24 @@ bool Meet(const PhysicsWorld::ShapeBox& a, const PhysicsWorld::ShapeBox& b) {
 
 // ---- placing bodies ---------------------------------------------------------------------------------
 
-void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept) {
+void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept, int onlySlot) {
     const b2Transform from = body.GetTransform();
     const b2Vec2 d = b2Vec2(x, y) - from.p;
     swept = swept && b2Dot(d, d) <= kMaxSwept * kMaxSwept;
     body.SetTransform(b2Vec2(x, y), angle);  // a disabled body: no broad-phase to bring up to date
     const b2Transform& to = body.GetTransform();
+    auto fit = [&](const b2Fixture& f, int slot) {
+        b2AABB box = physics_detail::ShapeBounds(*f.GetShape(), to);
+        if (swept) box.Combine(physics_detail::ShapeBounds(*f.GetShape(), from), b2AABB(box));
+        boxes_[static_cast<size_t>(slot)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+    };
+    if (onlySlot >= 0) {
+        fit(*colliders_[static_cast<size_t>(onlySlot)].fixture, onlySlot);
+        return;
+    }
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         const Collider2D* c = ColliderOf(f);
-        if (!c || c->physicsSlot_ < 0) continue;
-        b2AABB box = physics_detail::ShapeBounds(*f->GetShape(), to);
-        if (swept) box.Combine(physics_detail::ShapeBounds(*f->GetShape(), from), b2AABB(box));
-        boxes_[static_cast<size_t>(c->physicsSlot_)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                                                         box.upperBound.y};
+        if (c && c->physicsSlot_ >= 0) fit(*f, c->physicsSlot_);
     }
 }
 
@@ -145,7 +151,8 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
             if (ComputeLocalShape(b, local)) WriteShape(b, local);
         }
         if (!PlaceableAt(pose.x, pose.y, pose.rotation, b.collider->gameObject())) return;
-        Place(*b.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, !reshaped);
+        Place(*b.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, !reshaped,
+              static_cast<int>(&b - colliders_.data()));
         return;
     }
     if (b.onBodyObject) {
@@ -169,7 +176,8 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
 }
 
 bool PhysicsWorld::ChildUnchanged(ChildSeen& seen, const ColliderBinding& b) const {
-    // Compared bit for bit, as the sync compares what it reads.
+    // Compared bit for bit, as the sync compares what it reads; a difference ends the comparison,
+    // and the rest is only written down.
     bool same = seen.shapeId == b.shapeId;
     seen.shapeId = b.shapeId;
     if (b.rigidbody) {
@@ -183,13 +191,16 @@ bool PhysicsWorld::ChildUnchanged(ChildSeen& seen, const ColliderBinding& b) con
             seen.depth = -1;
             return false;
         }
-        const Vector3 &p = t->localPosition(), &s = t->localScale();
-        const float now[7] = {p.x, p.y, p.z, t->localRotation(), s.x, s.y, s.z};
+        static_assert(sizeof(Vector3) == 3 * sizeof(float));
+        float now[7];
+        const float rotation = t->localRotation();
+        std::memcpy(now, &t->localPosition(), sizeof(Vector3));
+        std::memcpy(now + 3, &rotation, sizeof(float));
+        std::memcpy(now + 4, &t->localScale(), sizeof(Vector3));
         float* was = seen.locals[depth];
-        for (int k = 0; k < 7; ++k) {
-            same = same && Same(now[k], was[k]);
-            was[k] = now[k];
-        }
+        if (same && std::memcmp(now, was, sizeof now) == 0) continue;
+        same = false;
+        std::memcpy(was, now, sizeof now);
     }
     same = same && depth == seen.depth;
     seen.depth = depth;
