@@ -208,6 +208,7 @@ private:
     bool collidersChanged_ = true;
     int unwatched_ = 0;                  // colliders whose transform names another binding
     std::vector<int> childColliders_;    // bindings on child objects, as of the last whole walk
+    std::vector<const Transform*> aboveChildren_;  // the transforms above them then (some twice)
     // What a collider on a child object was last synced from: the local values of its transform and
     // of every transform above it (its world pose and scale follow from them alone), its body's
     // pose and its shape. When none changed, the sync has nothing to do for it and is not called.

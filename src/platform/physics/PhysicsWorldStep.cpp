@@ -82,7 +82,7 @@ void PhysicsWorld::SyncTransforms() {
     // comparison instead of a walk over every collider (queries come in bursts between moves).
     const uint64_t transforms = Transform::changeCount(), shapes = Collider2D::shapeChangeCount();
     if (transforms == syncedTransforms_ && shapes == syncedShapes_) return;
-    const uint64_t shapesBefore = syncedShapes_;
+    const uint64_t shapesBefore = syncedShapes_, transformsBefore = syncedTransforms_;
     syncedTransforms_ = transforms;
     syncedShapes_ = shapes;
     for (BodyBinding& bb : bodies_) {
@@ -101,9 +101,13 @@ void PhysicsWorld::SyncTransforms() {
         collidersChanged_ = false;
         syncedParents_ = parents;
         childColliders_.clear();
+        aboveChildren_.clear();
         for (size_t i = 0; i < colliders_.size(); ++i) {
             ColliderBinding& b = colliders_[i];
-            if (b.transform->parent()) childColliders_.push_back(static_cast<int>(i));
+            if (b.transform->parent()) {
+                childColliders_.push_back(static_cast<int>(i));
+                for (const Transform* t = b.transform->parent(); t; t = t->parent()) aboveChildren_.push_back(t);
+            }
             if (!b.fixture) continue;
             if (!SyncRootCollider(b)) SyncCollider(b);
         }
@@ -112,7 +116,14 @@ void PhysicsWorld::SyncTransforms() {
         // The colliders on child objects (moved by their parents, which write nothing down for
         // them) and those whose root object changed. Each is placed on its own, so the order of
         // the two lists does not matter.
-        for (size_t k = 0; k < childColliders_.size(); ++k) {
+        // When every change since the last sync was the one change of a transform written down, and
+        // each of those is a root object above no collider on a child object, no collider on a
+        // child object, nor any transform above one, changed.
+        bool childrenStill = transforms - transformsBefore == Transform::physicsDirtyList_.size();
+        for (const Transform* t : Transform::physicsDirtyList_)
+            childrenStill = childrenStill && !t->parent() &&
+                            std::find(aboveChildren_.begin(), aboveChildren_.end(), t) == aboveChildren_.end();
+        for (size_t k = 0; k < (childrenStill ? 0 : childColliders_.size()); ++k) {
             ColliderBinding& b = colliders_[static_cast<size_t>(childColliders_[k])];
             if (b.fixture && !ChildUnchanged(childSeen_[k], b)) SyncCollider(b);
         }

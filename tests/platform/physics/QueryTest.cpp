@@ -407,7 +407,8 @@ TEST(Physics2DOverlap, SeveralAnswersAndTiesComeInTheOrderTheCollidersWereMade) 
 }
 
 // A collider below a chain of holders follows every change of any holder above it and of its own
-// transform, in queries between the frames' steps; scaling a holder scales the shape.
+// transform, in queries between the frames' steps (the holders bare, or with colliders of their
+// own); scaling a holder scales the shape.
 TEST(Physics2DOverlap, AColliderBelowHoldersFollowsEveryChangeAboveIt) {
     struct Change {
         const char* what;
@@ -423,30 +424,34 @@ TEST(Physics2DOverlap, AColliderBelowHoldersFollowsEveryChangeAboveIt) {
         {"own object scaled", -1, [](Transform& t) { t.SetLocalScale({3.f, 3.f, 1.f}); }},
     };
     for (int depth : {1, 2, 5}) {
-        for (const Change& change : changes) {
-            if (change.level >= depth) continue;
-            SCOPED_TRACE(std::string(change.what) + ", depth " + std::to_string(depth));
-            Harness harness;
-            std::vector<Transform*> chain;
-            for (int i = 0; i < depth; ++i)
-                chain.push_back(&MakeObject("holder" + std::to_string(i),
-                                            {.at = {1.f, 0.5f}, .parent = chain.empty() ? nullptr : chain.back()})
-                                     ->transform());
-            GameObject* child = MakeCircle("child", 0.5f, {.at = {2.f, 1.f}, .parent = chain.back()});
-            harness.Step();
-            auto found = [](Vector2 p) { return Physics2D::OverlapCircle(p, 0.01f) != nullptr; };
-            auto radius = [&] { return 0.5f * child->transform().lossyScale().x; };
-            for (int round = 0; round < 2; ++round) {  // a query between steps, then one after a step
-                Vector3 was = child->transform().position();
-                ASSERT_TRUE(found({was.x, was.y}));
-                change.apply(change.level < 0 ? child->transform() : *chain[static_cast<size_t>(change.level)]);
-                Vector3 now = child->transform().position();
-                EXPECT_TRUE(found({now.x, now.y})) << "round " << round;
-                EXPECT_TRUE(found({now.x + 0.8f * radius(), now.y})) << "round " << round;
-                EXPECT_FALSE(found({now.x + 1.2f * radius(), now.y})) << "round " << round;
-                if ((Vector2{now.x, now.y} - Vector2{was.x, was.y}).magnitude() > 2.f * radius())
-                    EXPECT_FALSE(found({was.x, was.y})) << "round " << round;
+        for (bool holdersCollide : {false, true}) {
+            for (const Change& change : changes) {
+                if (change.level >= depth) continue;
+                SCOPED_TRACE(std::string(change.what) + ", depth " + std::to_string(depth) +
+                             (holdersCollide ? ", holders with colliders of their own" : ""));
+                Harness harness;
+                std::vector<Transform*> chain;
+                for (int i = 0; i < depth; ++i) {
+                    const physics_test::Setup setup{.at = {1.f, 0.5f}, .layer = "Enemy", .parent = chain.empty() ? nullptr : chain.back()};
+                    const std::string name = "holder" + std::to_string(i);
+                    chain.push_back(&(holdersCollide ? MakeCircle(name, 0.2f, setup) : MakeObject(name, setup))->transform());
+                }
+                GameObject* child = MakeCircle("child", 0.5f, {.at = {2.f, 1.f}, .parent = chain.back()});
                 harness.Step();
+                auto found = [](Vector2 p) { return Physics2D::OverlapCircle(p, 0.01f, LayerMask::GetMask({"Default"})) != nullptr; };
+                auto radius = [&] { return 0.5f * child->transform().lossyScale().x; };
+                for (int round = 0; round < 2; ++round) {  // a query between steps, then one after a step
+                    Vector3 was = child->transform().position();
+                    ASSERT_TRUE(found({was.x, was.y}));
+                    change.apply(change.level < 0 ? child->transform() : *chain[static_cast<size_t>(change.level)]);
+                    Vector3 now = child->transform().position();
+                    EXPECT_TRUE(found({now.x, now.y})) << "round " << round;
+                    EXPECT_TRUE(found({now.x + 0.8f * radius(), now.y})) << "round " << round;
+                    EXPECT_FALSE(found({now.x + 1.2f * radius(), now.y})) << "round " << round;
+                    if ((Vector2{now.x, now.y} - Vector2{was.x, was.y}).magnitude() > 2.f * radius())
+                        EXPECT_FALSE(found({was.x, was.y})) << "round " << round;
+                    harness.Step();
+                }
             }
         }
     }
