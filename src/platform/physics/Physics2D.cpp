@@ -64,14 +64,19 @@ Collider2D* Accept(b2Fixture* fixture, int layerMask) {
     return collider->isActiveAndEnabled() ? collider : nullptr;
 }
 
-// Refuses what would poison Box2D's arithmetic; the query then finds nothing.
-bool ValidQuery(Vector2 a, float b, Vector2 c = {}, float d = 0.f) {
-    if (std::isfinite(a.x) && std::isfinite(a.y) && !std::isnan(b) && std::isfinite(c.x) && std::isfinite(c.y) &&
-        !std::isnan(d))
-        return true;
+[[gnu::cold, gnu::noinline]] bool RefuseQuery() {
     Log::ErrorOnce("physics-query", "a physics query was given a position, direction, radius or distance that is not a "
                                     "number; it finds nothing (check the caller's arithmetic)");
     return false;
+}
+
+// Refuses what would poison Box2D's arithmetic; the query then finds nothing. Asked of every query:
+// the test stays inline, the message out of the way.
+inline bool ValidQuery(Vector2 a, float b, Vector2 c = {}, float d = 0.f) {
+    if (std::isfinite(a.x) && std::isfinite(a.y) && !std::isnan(b) && std::isfinite(c.x) && std::isfinite(c.y) &&
+        !std::isnan(d)) [[likely]]
+        return true;
+    return RefuseQuery();
 }
 
 float CleanLength(float v, float cap) { return std::clamp(std::isfinite(v) ? v : cap, 0.f, cap); }

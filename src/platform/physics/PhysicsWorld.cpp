@@ -106,6 +106,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.physicsSlot_ >= 0) return;
     colliders_.emplace_back();
     boxes_.push_back(kNoBox);
+    onBody_.push_back(0);
     ColliderBinding& b = colliders_.back();
     b.collider = &collider;
     b.transform = &collider.transform();
@@ -188,6 +189,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (slot + 1 != colliders_.size()) {
         colliders_[slot] = colliders_.back();
         boxes_[slot] = boxes_.back();
+        onBody_[slot] = onBody_.back();
         colliders_[slot].collider->physicsSlot_ = static_cast<int>(slot);
         if (colliders_[slot].watched) const_cast<Transform*>(colliders_[slot].transform)->physicsSlot_ = static_cast<int>(slot);
         if (colliders_[slot].layer >= 0)
@@ -196,6 +198,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     }
     colliders_.pop_back();
     boxes_.pop_back();
+    onBody_.pop_back();
     collidersChanged_ = true;
 }
 
@@ -219,6 +222,7 @@ void PhysicsWorld::Attach(ColliderBinding& b, Rigidbody2D* rigidbody) {
         b.ownsBody = true;
     }
     CreateFixture(b);
+    onBody_[static_cast<size_t>(b.collider->physicsSlot_)] = rigidbody != nullptr;
 }
 
 void PhysicsWorld::Detach(ColliderBinding& b) {
@@ -226,6 +230,7 @@ void PhysicsWorld::Detach(ColliderBinding& b) {
     else if (b.body && b.fixture) b.body->DestroyFixture(b.fixture);
     b.fixture = nullptr;
     boxes_[static_cast<size_t>(b.collider->physicsSlot_)] = kNoBox;
+    onBody_[static_cast<size_t>(b.collider->physicsSlot_)] = 0;
     b.body = nullptr;
     b.ownsBody = false;
     b.onBodyObject = false;

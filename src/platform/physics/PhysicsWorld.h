@@ -154,8 +154,9 @@ private:
     void WriteShape(ColliderBinding& binding, const LocalShape& shape);
     void SyncCollider(ColliderBinding& binding);
     // Places the body (angle in radians) and refits the boxes of its shapes: over where each was and
-    // where it is when `swept` and the move is no jump, where it is otherwise.
-    void Place(b2Body& body, float x, float y, float angle, bool swept);
+    // where it is when `swept` and the move is no jump, where it is otherwise. A body of one
+    // collider's own names its slot (onlySlot), which spares the walk over its shapes.
+    void Place(b2Body& body, float x, float y, float angle, bool swept, int onlySlot = -1);
     void Refit(int slot);  // the box of one shape, where it stands
     bool SyncRootCollider(ColliderBinding& binding);  // false: not on a root object, nothing done
     void Unwatch(ColliderBinding& binding);
@@ -183,6 +184,17 @@ private:
         bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
     };
     std::vector<Pair> touched_, touching_;
+    // The contact search's lists (see FindContacts), kept between steps for their capacity and order.
+    struct SweepEntry {
+        float minY, maxY, minX, maxX;
+        int slot;
+        bool onBody;
+    };
+    std::vector<SweepEntry> sweep_;       // every box, by its lower edge
+    std::vector<int> sweepOrder_;         // the slots in that order at the last step
+    std::vector<uint8_t> onBody_;         // by slot, as boxes_: the collider's shape is on a Rigidbody2D's body
+    std::vector<uint8_t> sweepListed_;    // by slot: in sweepOrder_ (while it is mended)
+    std::vector<int> heldOnBodies_, heldOthers_;  // places in sweep_ of the boxes still reaching up
     std::vector<BodyBinding> bodies_;
     // Transform::changeCount and Collider2D::shapeChangeCount when the bindings were last compared.
     uint64_t syncedTransforms_ = ~uint64_t{0};
@@ -196,6 +208,19 @@ private:
     bool collidersChanged_ = true;
     int unwatched_ = 0;                  // colliders whose transform names another binding
     std::vector<int> childColliders_;    // bindings on child objects, as of the last whole walk
+    std::vector<const Transform*> aboveChildren_;  // the transforms above them then (some twice)
+    // What a collider on a child object was last synced from: the local values of its transform and
+    // of every transform above it (its world pose and scale follow from them alone), its body's
+    // pose and its shape. When none changed, the sync has nothing to do for it and is not called.
+    struct ChildSeen {
+        static constexpr int kDepth = 4;  // deeper chains are synced every time
+        int depth = -1;                   // -1: nothing seen yet
+        uint64_t shapeId = 0;
+        Pose bodyPose;
+        float locals[kDepth][7];
+    };
+    std::vector<ChildSeen> childSeen_;   // as childColliders_
+    bool ChildUnchanged(ChildSeen& seen, const ColliderBinding& binding) const;  // and notes what it saw
     // The bindings by their objects' layers (as of ObjectLayer::changeCount() == listedLayerChanges_).
     std::array<std::vector<int>, 32> layerSlots_;
     uint64_t listedLayerChanges_ = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // The world's frame: keeping Box2D in step with the transforms, then the step and its contacts.
 // Index: placing bodies · keeping Box2D in step with the transforms · the step · contacts.
@@ -46,32 +47,31 @@ bool Meet(const PhysicsWorld::ShapeBox& a, const PhysicsWorld::ShapeBox& b) {
 
 // ---- placing bodies ---------------------------------------------------------------------------------
 
-void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept) {
+void PhysicsWorld::Place(b2Body& body, float x, float y, float angle, bool swept, int onlySlot) {
     const b2Transform from = body.GetTransform();
     const b2Vec2 d = b2Vec2(x, y) - from.p;
     swept = swept && b2Dot(d, d) <= kMaxSwept * kMaxSwept;
     body.SetTransform(b2Vec2(x, y), angle);  // a disabled body: no broad-phase to bring up to date
     const b2Transform& to = body.GetTransform();
+    auto fit = [&](const b2Fixture& f, int slot) {
+        b2AABB box = physics_detail::ShapeBounds(*f.GetShape(), to);
+        if (swept) box.Combine(physics_detail::ShapeBounds(*f.GetShape(), from), b2AABB(box));
+        boxes_[static_cast<size_t>(slot)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+    };
+    if (onlySlot >= 0) {
+        fit(*colliders_[static_cast<size_t>(onlySlot)].fixture, onlySlot);
+        return;
+    }
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         const Collider2D* c = ColliderOf(f);
-        if (!c || c->physicsSlot_ < 0) continue;
-        b2AABB box;
-        f->GetShape()->ComputeAABB(&box, to, 0);
-        if (swept) {
-            b2AABB before;
-            f->GetShape()->ComputeAABB(&before, from, 0);
-            box.Combine(before, b2AABB(box));
-        }
-        boxes_[static_cast<size_t>(c->physicsSlot_)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                                                         box.upperBound.y};
+        if (c && c->physicsSlot_ >= 0) fit(*f, c->physicsSlot_);
     }
 }
 
 void PhysicsWorld::Refit(int slot) {
     const ColliderBinding& b = colliders_[static_cast<size_t>(slot)];
     if (!b.fixture) return;
-    b2AABB box;
-    b.fixture->GetShape()->ComputeAABB(&box, b.body->GetTransform(), 0);
+    const b2AABB box = physics_detail::ShapeBounds(*b.fixture->GetShape(), b.body->GetTransform());
     boxes_[static_cast<size_t>(slot)] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
 }
 
@@ -82,7 +82,7 @@ void PhysicsWorld::SyncTransforms() {
     // comparison instead of a walk over every collider (queries come in bursts between moves).
     const uint64_t transforms = Transform::changeCount(), shapes = Collider2D::shapeChangeCount();
     if (transforms == syncedTransforms_ && shapes == syncedShapes_) return;
-    const uint64_t shapesBefore = syncedShapes_;
+    const uint64_t shapesBefore = syncedShapes_, transformsBefore = syncedTransforms_;
     syncedTransforms_ = transforms;
     syncedShapes_ = shapes;
     for (BodyBinding& bb : bodies_) {
@@ -101,19 +101,31 @@ void PhysicsWorld::SyncTransforms() {
         collidersChanged_ = false;
         syncedParents_ = parents;
         childColliders_.clear();
+        aboveChildren_.clear();
         for (size_t i = 0; i < colliders_.size(); ++i) {
             ColliderBinding& b = colliders_[i];
-            if (b.transform->parent()) childColliders_.push_back(static_cast<int>(i));
+            if (b.transform->parent()) {
+                childColliders_.push_back(static_cast<int>(i));
+                for (const Transform* t = b.transform->parent(); t; t = t->parent()) aboveChildren_.push_back(t);
+            }
             if (!b.fixture) continue;
             if (!SyncRootCollider(b)) SyncCollider(b);
         }
+        childSeen_.assign(childColliders_.size(), ChildSeen{});
     } else {
         // The colliders on child objects (moved by their parents, which write nothing down for
         // them) and those whose root object changed. Each is placed on its own, so the order of
         // the two lists does not matter.
-        for (int i : childColliders_) {
-            ColliderBinding& b = colliders_[static_cast<size_t>(i)];
-            if (b.fixture) SyncCollider(b);
+        // When every change since the last sync was the one change of a transform written down, and
+        // each of those is a root object above no collider on a child object, no collider on a
+        // child object, nor any transform above one, changed.
+        bool childrenStill = transforms - transformsBefore == Transform::physicsDirtyList_.size();
+        for (const Transform* t : Transform::physicsDirtyList_)
+            childrenStill = childrenStill && !t->parent() &&
+                            std::find(aboveChildren_.begin(), aboveChildren_.end(), t) == aboveChildren_.end();
+        for (size_t k = 0; k < (childrenStill ? 0 : childColliders_.size()); ++k) {
+            ColliderBinding& b = colliders_[static_cast<size_t>(childColliders_[k])];
+            if (b.fixture && !ChildUnchanged(childSeen_[k], b)) SyncCollider(b);
         }
         for (const Transform* t : Transform::physicsDirtyList_) {
             if (t->parent()) continue;
@@ -150,7 +162,8 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
             if (ComputeLocalShape(b, local)) WriteShape(b, local);
         }
         if (!PlaceableAt(pose.x, pose.y, pose.rotation, b.collider->gameObject())) return;
-        Place(*b.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, !reshaped);
+        Place(*b.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, !reshaped,
+              static_cast<int>(&b - colliders_.data()));
         return;
     }
     if (b.onBodyObject) {
@@ -171,6 +184,38 @@ void PhysicsWorld::SyncCollider(ColliderBinding& b) {
         return;
     WriteShape(b, local);
     Place(*b.body, b.body->GetPosition().x, b.body->GetPosition().y, b.body->GetAngle(), false);
+}
+
+bool PhysicsWorld::ChildUnchanged(ChildSeen& seen, const ColliderBinding& b) const {
+    // Compared bit for bit, as the sync compares what it reads; a difference ends the comparison,
+    // and the rest is only written down.
+    bool same = seen.shapeId == b.shapeId;
+    seen.shapeId = b.shapeId;
+    if (b.rigidbody) {
+        const Pose& bodyPose = bodies_[static_cast<size_t>(b.rigidbody->physicsSlot_)].pose;
+        same = same && bodyPose == seen.bodyPose;
+        seen.bodyPose = bodyPose;
+    }
+    int depth = 0;
+    for (const Transform* t = b.transform; t; t = t->parent(), ++depth) {
+        if (depth == ChildSeen::kDepth) {
+            seen.depth = -1;
+            return false;
+        }
+        static_assert(sizeof(Vector3) == 3 * sizeof(float));
+        float now[7];
+        const float rotation = t->localRotation();
+        std::memcpy(now, &t->localPosition(), sizeof(Vector3));
+        std::memcpy(now + 3, &rotation, sizeof(float));
+        std::memcpy(now + 4, &t->localScale(), sizeof(Vector3));
+        float* was = seen.locals[depth];
+        if (same && std::memcmp(now, was, sizeof now) == 0) continue;
+        same = false;
+        std::memcpy(was, now, sizeof now);
+    }
+    same = same && depth == seen.depth;
+    seen.depth = depth;
+    return same;
 }
 
 void PhysicsWorld::CheckAttachments() {
@@ -246,20 +291,54 @@ void PhysicsWorld::Advance(float h) {
 
 // ---- contacts ---------------------------------------------------------------------------------------
 
-// Every collider on a body is looked at against the colliders of the layers its layer meets (all
-// of them while some collider is on a layer out of the lists): a stage holds some tens, a few
-// hundred when coins rain, and boxes are compared before any shape is. A pair of two bodies'
-// colliders is looked at once, from the one earlier in the table.
+// Sort and sweep: every shape's box goes into a list sorted by its lower edge (last step's order,
+// mended by insertion, since shapes move little between steps), and the list is walked upwards
+// with the boxes still reaching the current one kept aside, those on bodies apart from the rest, so
+// that a box is held against the boxes on bodies it may reach (two shapes off bodies never meet).
+// The walk only narrows the choice with a loose margin; each pair it gives is then compared as
+// before: the box of the collider on a body (of the two, the one earlier in the table) grown by
+// kClearMargin against the other's own box, then the layers, then the shapes. So the pairs found
+// are those every box compared with every other would give, in an order that does not matter: the
+// step's pairs are sorted, the contacts handed out in creation order.
 void PhysicsWorld::FindContacts() {
     if (ObjectLayer::changeCount() != listedLayerChanges_) RelistLayers();
     touching_.clear();
-    size_t listed = 0;
-    for (const auto& list : layerSlots_) listed += list.size();
-    const bool everyLayer = listed != colliders_.size();
-    auto look = [&](size_t i, const ColliderBinding& a, const ShapeBox& reach, size_t j) {
-        if (j == i || !Meet(reach, boxes_[j])) return;
+    const size_t n = colliders_.size();
+    if (sweepOrder_.size() != n) {
+        // Colliders came or went: the slots still in use keep their places (a removal moves only
+        // the last slot into the gap), the new ones go last.
+        sweepListed_.assign(n, 0);
+        size_t kept = 0;
+        for (int slot : sweepOrder_)
+            if (static_cast<size_t>(slot) < n) {
+                sweepOrder_[kept++] = slot;
+                sweepListed_[static_cast<size_t>(slot)] = 1;
+            }
+        sweepOrder_.resize(kept);
+        for (size_t i = 0; i < n; ++i)
+            if (!sweepListed_[i]) sweepOrder_.push_back(static_cast<int>(i));
+    }
+    sweep_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const auto slot = static_cast<size_t>(sweepOrder_[k]);
+        const ShapeBox& box = boxes_[slot];
+        SweepEntry e{box.minY, box.maxY, box.minX, box.maxX, static_cast<int>(slot), onBody_[slot] != 0};
+        size_t at = k;
+        for (; at > 0 && sweep_[at - 1].minY > e.minY; --at) sweep_[at] = sweep_[at - 1];
+        sweep_[at] = e;
+    }
+    for (size_t k = 0; k < n; ++k) sweepOrder_[k] = sweep_[k].slot;
+
+    auto look = [&](size_t i, size_t j) {  // i on a body; j later in the table when on one too
+        const ColliderBinding& a = colliders_[i];
+        ShapeBox reach = boxes_[i];
+        reach.minX -= kClearMargin;
+        reach.minY -= kClearMargin;
+        reach.maxX += kClearMargin;
+        reach.maxY += kClearMargin;
+        if (!Meet(reach, boxes_[j])) return;
         const ColliderBinding& o = colliders_[j];
-        if (!o.fixture || o.body == a.body || (o.rigidbody && j < i)) return;
+        if (!o.fixture || o.body == a.body) return;
         if (!LayersMeet(a.layer, o.layer)) return;
         if (!physics_detail::ShapesTouch(*a.fixture->GetShape(), a.body->GetTransform(), *o.fixture->GetShape(),
                                          o.body->GetTransform()))
@@ -268,25 +347,44 @@ void PhysicsWorld::FindContacts() {
         touching_.push_back(pair);
         if (!std::binary_search(touched_.begin(), touched_.end(), pair)) contacts_.Record(a.collider, o.collider);
     };
-    for (const BodyBinding& bb : bodies_)
-        for (b2Fixture* f = bb.body->GetFixtureList(); f; f = f->GetNext()) {
-            const Collider2D* c = ColliderOf(f);
-            if (!c || c->physicsSlot_ < 0) continue;
-            const auto i = static_cast<size_t>(c->physicsSlot_);
-            const ColliderBinding& a = colliders_[i];
-            if (a.fixture != f) continue;
-            ShapeBox reach = boxes_[i];
-            reach.minX -= kClearMargin;
-            reach.minY -= kClearMargin;
-            reach.maxX += kClearMargin;
-            reach.maxY += kClearMargin;
-            if (everyLayer || a.layer < 0) {
-                for (size_t j = 0; j < colliders_.size(); ++j) look(i, a, reach, j);
-                continue;
-            }
-            for (uint32_t bits = layerMeets_[a.layer]; bits != 0; bits &= bits - 1)
-                for (int j : layerSlots_[static_cast<size_t>(std::countr_zero(bits))]) look(i, a, reach, static_cast<size_t>(j));
+    // Far above kClearMargin and the rounding of a box's edges, far below the size of any shape.
+    constexpr float kSlack = 1e-2f;
+    auto near = [](const SweepEntry& x, const SweepEntry& y) {
+        return x.minX <= y.maxX + kSlack && y.minX <= x.maxX + kSlack;
+    };
+    // Drops the boxes that end below `floor` (they reach nothing further up the list).
+    auto prune = [&](std::vector<int>& held, float floor) {
+        size_t kept = 0;
+        for (int k : held)
+            if (sweep_[static_cast<size_t>(k)].maxY >= floor) held[kept++] = k;
+        held.resize(kept);
+    };
+    heldOnBodies_.clear();
+    heldOthers_.clear();
+    for (size_t k = 0; k < n; ++k) {
+        const SweepEntry& e = sweep_[k];
+        if (!(e.minY <= e.maxY)) continue;  // a collider without a shape
+        const float floor = e.minY - kSlack;
+        prune(heldOnBodies_, floor);
+        const auto ej = static_cast<size_t>(e.slot);
+        for (int h : heldOnBodies_) {
+            const SweepEntry& m = sweep_[static_cast<size_t>(h)];
+            if (!near(m, e)) continue;
+            const auto mi = static_cast<size_t>(m.slot);
+            if (e.onBody && ej < mi) look(ej, mi);
+            else look(mi, ej);
         }
+        if (e.onBody) {
+            prune(heldOthers_, floor);
+            for (int h : heldOthers_) {
+                const SweepEntry& o = sweep_[static_cast<size_t>(h)];
+                if (near(e, o)) look(ej, static_cast<size_t>(o.slot));
+            }
+            heldOnBodies_.push_back(static_cast<int>(k));
+        } else {
+            heldOthers_.push_back(static_cast<int>(k));
+        }
+    }
     std::sort(touching_.begin(), touching_.end());
     std::swap(touched_, touching_);
 }

@@ -17,4 +17,31 @@ constexpr float kClearMargin = 1e-3f;
 
 bool ShapesTouch(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB);
 
+// The box of a circle or polygon where it stands, the very floats of the shape's ComputeAABB (the
+// same arithmetic in the same order), without the call through Box2D's virtual table.
+inline b2AABB ShapeBounds(const b2Shape& shape, const b2Transform& xf) {
+    b2AABB box;
+    if (shape.GetType() == b2Shape::e_circle) {
+        const b2Vec2 p = xf.p + b2Mul(xf.q, static_cast<const b2CircleShape&>(shape).m_p);
+        box.lowerBound.Set(p.x - shape.m_radius, p.y - shape.m_radius);
+        box.upperBound.Set(p.x + shape.m_radius, p.y + shape.m_radius);
+        return box;
+    }
+    if (shape.GetType() != b2Shape::e_polygon) {
+        shape.ComputeAABB(&box, xf, 0);
+        return box;
+    }
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    b2Vec2 lower = b2Mul(xf, polygon.m_vertices[0]), upper = lower;
+    for (int32 i = 1; i < polygon.m_count; ++i) {
+        const b2Vec2 v = b2Mul(xf, polygon.m_vertices[i]);
+        lower = b2Min(lower, v);
+        upper = b2Max(upper, v);
+    }
+    const b2Vec2 r(polygon.m_radius, polygon.m_radius);
+    box.lowerBound = lower - r;
+    box.upperBound = upper + r;
+    return box;
+}
+
 }  // namespace platform::physics_detail

@@ -405,3 +405,54 @@ TEST(Physics2DOverlap, SeveralAnswersAndTiesComeInTheOrderTheCollidersWereMade) 
         EXPECT_EQ(inside.collider->gameObject().name, "twin-first");
     }
 }
+
+// A collider below a chain of holders follows every change of any holder above it and of its own
+// transform, in queries between the frames' steps (the holders bare, or with colliders of their
+// own); scaling a holder scales the shape.
+TEST(Physics2DOverlap, AColliderBelowHoldersFollowsEveryChangeAboveIt) {
+    struct Change {
+        const char* what;
+        int level;  // 0: the top holder; depth: the collider's own object
+        void (*apply)(Transform&);
+    };
+    const Change changes[] = {
+        {"top moved", 0, [](Transform& t) { t.SetLocalPosition(t.localPosition() + Vector3{3.f, 1.f, 0.f}); }},
+        {"top turned", 0, [](Transform& t) { t.SetLocalRotation(t.localRotation() + 90.f); }},
+        {"top scaled", 0, [](Transform& t) { t.SetLocalScale({2.f, 2.f, 1.f}); }},
+        {"next below the top moved", 1, [](Transform& t) { t.SetLocalPosition(t.localPosition() + Vector3{0.f, -2.f, 0.f}); }},
+        {"own object moved", -1, [](Transform& t) { t.SetLocalPosition(t.localPosition() + Vector3{-2.f, 0.f, 0.f}); }},
+        {"own object scaled", -1, [](Transform& t) { t.SetLocalScale({3.f, 3.f, 1.f}); }},
+    };
+    for (int depth : {1, 2, 5}) {
+        for (bool holdersCollide : {false, true}) {
+            for (const Change& change : changes) {
+                if (change.level >= depth) continue;
+                SCOPED_TRACE(std::string(change.what) + ", depth " + std::to_string(depth) +
+                             (holdersCollide ? ", holders with colliders of their own" : ""));
+                Harness harness;
+                std::vector<Transform*> chain;
+                for (int i = 0; i < depth; ++i) {
+                    const physics_test::Setup setup{.at = {1.f, 0.5f}, .layer = "Enemy", .parent = chain.empty() ? nullptr : chain.back()};
+                    const std::string name = "holder" + std::to_string(i);
+                    chain.push_back(&(holdersCollide ? MakeCircle(name, 0.2f, setup) : MakeObject(name, setup))->transform());
+                }
+                GameObject* child = MakeCircle("child", 0.5f, {.at = {2.f, 1.f}, .parent = chain.back()});
+                harness.Step();
+                auto found = [](Vector2 p) { return Physics2D::OverlapCircle(p, 0.01f, LayerMask::GetMask({"Default"})) != nullptr; };
+                auto radius = [&] { return 0.5f * child->transform().lossyScale().x; };
+                for (int round = 0; round < 2; ++round) {  // a query between steps, then one after a step
+                    Vector3 was = child->transform().position();
+                    ASSERT_TRUE(found({was.x, was.y}));
+                    change.apply(change.level < 0 ? child->transform() : *chain[static_cast<size_t>(change.level)]);
+                    Vector3 now = child->transform().position();
+                    EXPECT_TRUE(found({now.x, now.y})) << "round " << round;
+                    EXPECT_TRUE(found({now.x + 0.8f * radius(), now.y})) << "round " << round;
+                    EXPECT_FALSE(found({now.x + 1.2f * radius(), now.y})) << "round " << round;
+                    if ((Vector2{now.x, now.y} - Vector2{was.x, was.y}).magnitude() > 2.f * radius())
+                        EXPECT_FALSE(found({was.x, was.y})) << "round " << round;
+                    harness.Step();
+                }
+            }
+        }
+    }
+}

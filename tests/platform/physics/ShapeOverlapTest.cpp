@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 using platform::physics_detail::ShapesTouch;
@@ -72,5 +75,31 @@ TEST(ShapeOverlap, AgreesWithBox2DOnPairsAtAndAroundTouching) {
         }
         EXPECT_GT(touching, 1000);  // both answers were asked for, many times
         EXPECT_GT(apart, 1000);
+    }
+}
+
+// The world's own box of a shape is Box2D's, float for float, for circles off their body's centre
+// and boxes of any size, offset and angle, on bodies anywhere and turned any way.
+TEST(ShapeOverlap, BoundsAreBox2DsOwnToTheBit) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> field(-300.f, 300.f), size(1e-4f, 12.f), offset(-3.f, 3.f), turn(-7.f, 7.f);
+    auto bits = [](const b2AABB& b) {
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(b.lowerBound.x), std::bit_cast<uint32_t>(b.lowerBound.y),
+                                       std::bit_cast<uint32_t>(b.upperBound.x), std::bit_cast<uint32_t>(b.upperBound.y)};
+    };
+    for (int i = 0; i < 50000; ++i) {
+        b2Transform xf;
+        xf.Set(b2Vec2(field(rng), field(rng)), i % 5 == 0 ? 0.f : turn(rng));
+        b2CircleShape circle;
+        circle.m_p.Set(offset(rng), offset(rng));
+        circle.m_radius = size(rng);
+        b2PolygonShape box;
+        box.SetAsBox(size(rng), size(rng), b2Vec2(offset(rng), offset(rng)), i % 3 == 0 ? 0.f : turn(rng));
+        box.m_radius = i % 2 == 0 ? 0.f : b2_polygonRadius;
+        for (const b2Shape* shape : {static_cast<const b2Shape*>(&circle), static_cast<const b2Shape*>(&box)}) {
+            b2AABB box2d;
+            shape->ComputeAABB(&box2d, xf, 0);
+            ASSERT_EQ(bits(platform::physics_detail::ShapeBounds(*shape, xf)), bits(box2d)) << "shape " << i;
+        }
     }
 }

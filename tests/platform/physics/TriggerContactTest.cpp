@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -378,5 +380,88 @@ TEST(TriggerContact, SteadyMoversMeetEachShapeOnTheirWayOnceWhenTheyReachIt) {
             EXPECT_EQ(Physics2D::OverlapCircle({x + 0.6f, 0.f}, 0.01f, hero), nullptr) << "not where it goes";
         }
         EXPECT_EQ(Enters(mover).count(), 6);
+    }
+}
+
+// A crowd of circles and long boxes jumping about on a half-unit lattice (every pair is clearly
+// apart or clearly overlapping), some on bodies, on layers of which two do not meet, some taken
+// out of play and brought back elsewhere every frame: each frame's contacts are exactly the pairs
+// that began to touch, as comparing every shape with every other says.
+TEST(TriggerContact, ACrowdJumpingAboutMeetsExactlyThePairsThatBeginToTouch) {
+    struct Thing {
+        GameObject* object;
+        bool box, body;
+        Vector2 half;  // a box's half size; a circle's radius twice
+        int layer;
+    };
+    const char* const layers[] = {"Default", "Hero", "Enemy"};
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Harness harness;
+        Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Hero"), LayerMask::NameToLayer("Enemy"));
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        auto spot = [&] { return Vector2{0.5f * float(pick(24)), 0.5f * float(pick(24))}; };
+        std::vector<Thing> things;
+        for (int i = 0; i < 40; ++i) {
+            const bool box = i % 8 == 0, body = pick(3) == 0;
+            const int layer = pick(3);
+            const std::string name = "n" + std::to_string(i);
+            const physics_test::Setup setup{.at = spot(), .rigidbody = body, .layer = layers[layer]};
+            Vector2 half;
+            if (box) {  // long and thin, lying or standing
+                half = i % 16 == 0 ? Vector2{3.85f, 0.1f} : Vector2{0.1f, 3.85f};
+                things.push_back({MakeBox(name, 2.f * half, setup), true, body, half, layer});
+            } else {
+                const float r = pick(2) ? 0.27f : 0.42f;
+                half = {r, r};
+                things.push_back({MakeCircle(name, r, setup), false, body, half, layer});
+            }
+        }
+        auto touch = [&](const Thing& a, const Thing& b) {
+            if (!a.body && !b.body) return false;
+            if ((a.layer == 1 && b.layer == 2) || (a.layer == 2 && b.layer == 1)) return false;
+            const Vector3 pa = a.object->transform().position(), pb = b.object->transform().position();
+            const float dx = std::fabs(pa.x - pb.x), dy = std::fabs(pa.y - pb.y);
+            if (a.box && b.box) return dx < a.half.x + b.half.x && dy < a.half.y + b.half.y;
+            if (!a.box && !b.box) return dx * dx + dy * dy < (a.half.x + b.half.x) * (a.half.x + b.half.x);
+            const Thing& box = a.box ? a : b;
+            const float r = a.box ? b.half.x : a.half.x;
+            const float gx = std::max(dx - box.half.x, 0.f), gy = std::max(dy - box.half.y, 0.f);
+            return gx * gx + gy * gy < r * r;
+        };
+        std::set<std::pair<size_t, size_t>> before;
+        for (int frame = 0; frame < 60; ++frame) {
+            for (auto& t : things) Enters(t.object).others.clear();
+            const size_t out = static_cast<size_t>(pick(40)), back = static_cast<size_t>(pick(40));
+            things[out].object->SetActive(false);
+            for (size_t k = 0; k < things.size(); ++k) {
+                if (pick(3) == 0) Teleport(things[k].object, spot());
+                if (k == back && !things[k].object->activeSelf()) {
+                    things[k].object->SetActive(true);
+                    for (auto it = before.begin(); it != before.end();)  // made anew: it touched nothing
+                        it = it->first == k || it->second == k ? before.erase(it) : std::next(it);
+                }
+            }
+            harness.Step();
+            std::set<std::pair<size_t, size_t>> now;
+            std::vector<std::vector<std::string>> expected(things.size());
+            for (size_t i = 0; i < things.size(); ++i)
+                for (size_t j = i + 1; j < things.size(); ++j) {
+                    if (!things[i].object->activeSelf() || !things[j].object->activeSelf()) continue;
+                    if (!touch(things[i], things[j])) continue;
+                    now.insert({i, j});
+                    if (before.count({i, j})) continue;
+                    expected[i].push_back(things[j].object->name);
+                    expected[j].push_back(things[i].object->name);
+                }
+            for (size_t i = 0; i < things.size(); ++i) {
+                std::vector<std::string> heard = Enters(things[i].object).others;
+                std::sort(heard.begin(), heard.end());
+                std::sort(expected[i].begin(), expected[i].end());
+                EXPECT_EQ(heard, expected[i]) << things[i].object->name << " in frame " << frame;
+            }
+            before = std::move(now);
+        }
     }
 }
