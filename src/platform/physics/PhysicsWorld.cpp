@@ -203,6 +203,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::Attach(ColliderBinding& b, Rigidbody2D* rigidbody) {
+    collidersChanged_ = true;
+    attachmentsSettled_ = false;
     b.rigidbody = rigidbody;
     b.pose = ReadPose(*b.transform);
     if (!PlaceableAt(b.pose.x, b.pose.y, b.pose.rotation, b.collider->gameObject())) b.pose = {};
@@ -226,6 +228,8 @@ void PhysicsWorld::Attach(ColliderBinding& b, Rigidbody2D* rigidbody) {
 }
 
 void PhysicsWorld::Detach(ColliderBinding& b) {
+    collidersChanged_ = true;
+    attachmentsSettled_ = false;
     if (b.ownsBody && b.body) world_->DestroyBody(b.body);  // takes the fixture with it
     else if (b.body && b.fixture) b.body->DestroyFixture(b.fixture);
     b.fixture = nullptr;
@@ -333,6 +337,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
     bb.bodyY = pose.y;
     bodies_.push_back(bb);
     rigidbody.physicsSlot_ = static_cast<int>(bodies_.size()) - 1;
+    collidersChanged_ = true;
     ApplyBodySettings();
     // Colliders below it that had no nearer body now move with it.
     for (auto& b : colliders_) {
@@ -359,6 +364,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) {
         bodies_[slot].rigidbody->physicsSlot_ = static_cast<int>(slot);
     }
     bodies_.pop_back();
+    collidersChanged_ = true;
     // Its colliders become static (or move with a body further up). Those on an object that is being
     // deactivated or destroyed are left without a shape: they leave the world in a moment.
     for (auto& b : colliders_)

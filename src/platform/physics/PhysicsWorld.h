@@ -158,6 +158,7 @@ private:
     // collider's own names its slot (onlySlot), which spares the walk over its shapes.
     void Place(b2Body& body, float x, float y, float angle, bool swept, int onlySlot = -1);
     void Refit(int slot);  // the box of one shape, where it stands
+    void SyncBody(BodyBinding& body);  // placed where its transform stands, when that changed
     bool SyncRootCollider(ColliderBinding& binding);  // false: not on a root object, nothing done
     void Unwatch(ColliderBinding& binding);
     void ListLayer(int slot);    // into the list of its object's layer
@@ -200,12 +201,16 @@ private:
     uint64_t syncedTransforms_ = ~uint64_t{0};
     uint64_t syncedShapes_ = ~uint64_t{0};
     uint64_t checkedParents_ = ~uint64_t{0};  // Transform::parentChangeCount at the last step
+    bool attachmentsSettled_ = false;  // every collider had its shape after the last CheckAttachments
     // A sync looks only at the colliders whose transform wrote itself down as changed, plus those on
     // child objects (moved by their parents) and the bodies, unless it must look at all of them:
     // after a shape or parent change, after colliders came or went, or while some transform carries
     // more than one collider (only one of them can be written down).
     uint64_t syncedParents_ = ~uint64_t{0};
-    bool collidersChanged_ = true;
+    bool collidersChanged_ = true;   // also set when a collider changed body, or a body came or went
+    // As of the last whole walk: every body is on a root object whose transform is watched by a
+    // collider on that body, so a body that moved is found through the transforms written down.
+    bool bodiesWritten_ = false;
     int unwatched_ = 0;                  // colliders whose transform names another binding
     std::vector<int> childColliders_;    // bindings on child objects, as of the last whole walk
     std::vector<const Transform*> aboveChildren_;  // the transforms above them then (some twice)

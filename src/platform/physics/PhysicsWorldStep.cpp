@@ -85,18 +85,25 @@ void PhysicsWorld::SyncTransforms() {
     const uint64_t shapesBefore = syncedShapes_, transformsBefore = syncedTransforms_;
     syncedTransforms_ = transforms;
     syncedShapes_ = shapes;
-    for (BodyBinding& bb : bodies_) {
-        Pose pose = ReadPose(*bb.transform);
-        if (pose == bb.pose) continue;
-        bb.pose = pose;
-        if (!PlaceableAt(pose.x, pose.y, pose.rotation, bb.rigidbody->gameObject())) continue;
-        Place(*bb.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, true);
-        bb.bodyX = pose.x;
-        bb.bodyY = pose.y;
-    }
     const uint64_t parents = Transform::parentChangeCount();
     const bool whole = collidersChanged_ || unwatched_ > 0 || parents != syncedParents_ || shapes != shapesBefore;
+    if (whole || !bodiesWritten_) {
+        for (BodyBinding& bb : bodies_) SyncBody(bb);
+    } else {
+        // Every body sits on a root object that one of its colliders watches: a body whose object
+        // wrote nothing down did not move.
+        for (const Transform* t : Transform::physicsDirtyList_)
+            if (const ColliderBinding& b = colliders_[static_cast<size_t>(t->physicsSlot_)]; b.onBodyObject && !t->parent())
+                SyncBody(bodies_[static_cast<size_t>(b.rigidbody->physicsSlot_)]);
+    }
     if (whole) {
+        bodiesWritten_ = true;
+        for (const BodyBinding& bb : bodies_) {
+            const Transform& t = *bb.transform;
+            bodiesWritten_ = bodiesWritten_ && !t.parent() && t.physicsSlot_ >= 0 &&
+                             colliders_[static_cast<size_t>(t.physicsSlot_)].onBodyObject &&
+                             colliders_[static_cast<size_t>(t.physicsSlot_)].rigidbody == bb.rigidbody;
+        }
         // Most colliders sit on root objects that did not change: that case is compared without a call.
         collidersChanged_ = false;
         syncedParents_ = parents;
@@ -134,6 +141,16 @@ void PhysicsWorld::SyncTransforms() {
         }
     }
     ClearDirtyTransforms();
+}
+
+void PhysicsWorld::SyncBody(BodyBinding& bb) {
+    Pose pose = ReadPose(*bb.transform);
+    if (pose == bb.pose) return;
+    bb.pose = pose;
+    if (!PlaceableAt(pose.x, pose.y, pose.rotation, bb.rigidbody->gameObject())) return;
+    Place(*bb.body, pose.x, pose.y, pose.rotation * Mathf::Deg2Rad, true);
+    bb.bodyX = pose.x;
+    bb.bodyY = pose.y;
 }
 
 bool PhysicsWorld::SyncRootCollider(ColliderBinding& b) {
@@ -222,9 +239,13 @@ void PhysicsWorld::CheckAttachments() {
     // A collider on a root object can only change bodies through a Rigidbody2D on its own object,
     // which tells us itself; one on a child may have been re-parented (or an object above it may),
     // so it is looked at whenever any object changed parent since the last step.
+    // After a look that left every collider with its shape, nothing but a change of parent, or a
+    // collider or body coming, going or changing body (which clear attachmentsSettled_), can give
+    // one another body.
     const uint64_t parentChanges = Transform::parentChangeCount();
     const bool sameHierarchy = parentChanges == checkedParents_;
     checkedParents_ = parentChanges;
+    if (sameHierarchy && attachmentsSettled_) return;
     for (auto& b : colliders_) {
         const Transform* parent = b.transform->parent();
         if ((!parent || sameHierarchy) && parent == b.parentSeen && b.fixture) continue;
@@ -235,6 +256,7 @@ void PhysicsWorld::CheckAttachments() {
         Detach(b);
         Attach(b, nearest);
     }
+    attachmentsSettled_ = std::all_of(colliders_.begin(), colliders_.end(), [](const ColliderBinding& b) { return b.fixture; });
 }
 
 // ---- the step -------------------------------------------------------------------------------------

@@ -456,3 +456,83 @@ TEST(Physics2DOverlap, AColliderBelowHoldersFollowsEveryChangeAboveIt) {
         }
     }
 }
+
+TEST(Physics2DOverlap, QueriesFindBodiesWhereTheirTransformsMovedThemHoweverTheBodiesAreMade) {
+    struct Case {
+        const char* what;
+        // Builds the scene; returns the object moved and the one whose collider is looked for.
+        std::pair<GameObject*, GameObject*> (*build)();
+        void (*afterStep)(GameObject* moved, GameObject* found);  // a change after the first step
+    };
+    auto none = [](GameObject*, GameObject*) {};
+    const Case cases[] = {
+        {"a body with its own collider",
+         [] {
+             GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+             return std::pair{hero, hero};
+         },
+         none},
+        {"a body above its collider",
+         [] {
+             GameObject* holder = MakeObject("holder", {.at = {0.f, 0.f}, .rigidbody = true});
+             return std::pair{holder, MakeCircle("child", 0.5f, {.at = {1.f, 0.f}, .parent = &holder->transform()})};
+         },
+         none},
+        {"a body with its own collider beside a body above its collider",
+         [] {
+             GameObject* holder = MakeObject("holder", {.at = {0.f, 5.f}, .rigidbody = true});
+             MakeCircle("child", 0.5f, {.at = {1.f, 5.f}, .parent = &holder->transform()});
+             GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+             return std::pair{hero, hero};
+         },
+         none},
+        {"a body added above a collider after a step",
+         [] {
+             GameObject* holder = MakeObject("holder", {.at = {0.f, 0.f}});
+             MakeCircle("other", 0.5f, {.at = {0.f, 5.f}, .rigidbody = true});
+             return std::pair{holder, MakeCircle("child", 0.5f, {.at = {1.f, 0.f}, .parent = &holder->transform()})};
+         },
+         [](GameObject* moved, GameObject*) { moved->AddComponent<Rigidbody2D>(); }},
+        {"a body put under a parent after a step",
+         [] {
+             MakeObject("parent", {.at = {0.f, -5.f}});
+             GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+             return std::pair{hero, hero};
+         },
+         [](GameObject* moved, GameObject*) {
+             moved->transform().SetParent(&GameObject::Find("parent")->transform());
+         }},
+        {"a body whose own collider is disabled after a step, with one left on a child",
+         [] {
+             GameObject* hero = MakeCircle("hero", 0.5f, {.at = {0.f, 0.f}, .rigidbody = true});
+             return std::pair{hero, MakeCircle("child", 0.5f, {.at = {1.f, 0.f}, .parent = &hero->transform()})};
+         },
+         [](GameObject* moved, GameObject*) { moved->GetComponent<Collider2D>()->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness harness;
+        auto [moved, probe] = c.build();
+        harness.Step();
+        c.afterStep(moved, probe);
+        auto found = [](Vector3 p) { return Physics2D::OverlapCircle({p.x, p.y}, 0.05f) != nullptr; };
+        for (int round = 0; round < 3; ++round) {
+            // Two moves in one frame with a query after each, then a step.
+            for (int move = 0; move < 2; ++move) {
+                const Vector3 was = probe->transform().position();
+                moved->transform().SetPosition(moved->transform().position() + Vector3{3.f, 0.5f, 0.f});
+                const Vector3 now = probe->transform().position();
+                EXPECT_TRUE(found(now)) << "round " << round << ", move " << move;
+                EXPECT_FALSE(found(was)) << "round " << round << ", move " << move;
+            }
+            // A body moves on by its velocity from where its transform put it.
+            auto* body = moved->GetComponent<Rigidbody2D>();
+            const Vector3 placed = moved->transform().position();
+            if (body) body->SetVelocity({6.f, 0.f});
+            harness.Step();
+            EXPECT_NEAR(moved->transform().position().x, placed.x + (body ? 6.f / 60.f : 0.f), 1e-4f) << "round " << round;
+            EXPECT_FLOAT_EQ(moved->transform().position().y, placed.y) << "round " << round;
+            if (body) body->SetVelocity({});
+        }
+    }
+}
