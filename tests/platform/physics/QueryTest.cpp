@@ -448,8 +448,9 @@ TEST(Physics2DOverlap, AColliderBelowHoldersFollowsEveryChangeAboveIt) {
                     EXPECT_TRUE(found({now.x, now.y})) << "round " << round;
                     EXPECT_TRUE(found({now.x + 0.8f * radius(), now.y})) << "round " << round;
                     EXPECT_FALSE(found({now.x + 1.2f * radius(), now.y})) << "round " << round;
-                    if ((Vector2{now.x, now.y} - Vector2{was.x, was.y}).magnitude() > 2.f * radius())
+                    if ((Vector2{now.x, now.y} - Vector2{was.x, was.y}).magnitude() > 2.f * radius()) {
                         EXPECT_FALSE(found({was.x, was.y})) << "round " << round;
+                    }
                     harness.Step();
                 }
             }
