@@ -1,6 +1,6 @@
 // The bot's decision.
 //   settings, turns, the path being walked
-//   Prepare, Narrow, NearSegment: what a search works out before and while walking, once for
+//   Prepare, Narrow, NearSegments: what a search works out before and while walking, once for
 //                                 many steps
 //   Advance: one segment of a path, step by step
 //   Finish: the score of a path's end
@@ -39,6 +39,16 @@ static_assert(BotBrain::kSafeBodyArc * BotBrain::kSafeBodyArc > 2.f * kHeroRoom 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 float DeathScore(float arc) { return kDeath + 10.f * arc; }
+
+// A grid heading's unit vector (down for none).
+Vector2 UnitOf(Direction d) {
+    switch (d) {
+        case Direction::Up: return {0.f, 1.f};
+        case Direction::Right: return {1.f, 0.f};
+        case Direction::Left: return {-1.f, 0.f};
+        default: return {0.f, -1.f};
+    }
+}
 
 }  // namespace
 
@@ -137,6 +147,7 @@ void BotBrain::Prepare(const BotView& view, int segments) const {
     all_.stretches.resize(bodyBoxes_.size());
     std::iota(all_.stretches.begin(), all_.stretches.end(), 0);
     levels_.resize(static_cast<size_t>(std::max(segments, 1)));
+    siblings_.resize(levels_.size());
     Narrow(view, all_, levels_[0], view.head, 0, 0);
 }
 
@@ -180,56 +191,87 @@ void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 a
     }
 }
 
-void BotBrain::NearSegment(const BotView& view, const Walk& walk, Vector2 v, const Near& near) const {
+void BotBrain::NearSegments(const BotView& view, const Walk& walk, const Direction* headings, int count, const Near& near,
+                            Siblings& out) const {
     const Plan& plan = plan_;
     const Vector2 from = walk.path.back();
     const int k0 = static_cast<int>(walk.path.size()) - 1;
     const float span = static_cast<float>(plan.steps) * kStep;
-    // The box of the segment's points: they go one way from `from` on one axis. A test passes
-    // only within `by` of the thing on both axes.
-    const float minX = from.x + std::min(v.x, 0.f) * span - plan.slack, maxX = from.x + std::max(v.x, 0.f) * span + plan.slack;
-    const float minY = from.y + std::min(v.y, 0.f) * span - plan.slack, maxY = from.y + std::max(v.y, 0.f) * span + plan.slack;
-    auto apart = [&](float lowX, float highX, float lowY, float highY, float by) {
-        return (lowX - maxX >= by) | (minX - highX >= by) | (lowY - maxY >= by) | (minY - highY >= by);
+    // The box of each segment's points: they go one way from `from` on one axis. A test passes
+    // only within `by` of the thing on both axes. What does not depend on the segment's heading
+    // (an enemy's places over its steps, a body point's steps) is worked out once for all of them.
+    struct Box {
+        float minX, maxX, minY, maxY;
+    };
+    Box boxes[3];
+    for (int d = 0; d < count; ++d) {
+        const Vector2 v = UnitOf(headings[d]);
+        SegmentNear& segment = out[static_cast<size_t>(d)];
+        segment.v = v;
+        segment.enemies.clear();
+        segment.goals.clear();
+        segment.body.clear();
+        segment.walked.clear();
+        boxes[d] = {from.x + std::min(v.x, 0.f) * span - plan.slack, from.x + std::max(v.x, 0.f) * span + plan.slack,
+                    from.y + std::min(v.y, 0.f) * span - plan.slack, from.y + std::max(v.y, 0.f) * span + plan.slack};
+    }
+    auto apart = [](const Box& s, float lowX, float highX, float lowY, float highY, float by) {
+        return (lowX - s.maxX >= by) | (s.minX - highX >= by) | (lowY - s.maxY >= by) | (s.minY - highY >= by);
+    };
+    // Bit d: the thing is not apart from segment d's box.
+    auto meets = [&](float lowX, float highX, float lowY, float highY, float by) {
+        unsigned mask = 0;
+        for (int d = 0; d < count; ++d) mask |= static_cast<unsigned>(!apart(boxes[d], lowX, highX, lowY, highY, by)) << d;
+        return mask;
     };
     const size_t enemies = view.enemies.size();
     const Vector2* first = plan.at.data() + static_cast<size_t>(k0 + 1) * enemies;
     const Vector2* end = plan.at.data() + static_cast<size_t>(k0 + plan.steps) * enemies;
     const float room = plan.room[static_cast<size_t>(k0 + plan.steps)];
-    segmentEnemies_.clear();
-    for (int e : near.enemies)
-        if (!apart(std::min(first[e].x, end[e].x), std::max(first[e].x, end[e].x), std::min(first[e].y, end[e].y),
-                   std::max(first[e].y, end[e].y), room))
-            segmentEnemies_.push_back(e);
-    segmentGoals_.clear();
+    for (int e : near.enemies) {
+        unsigned mask = meets(std::min(first[e].x, end[e].x), std::max(first[e].x, end[e].x), std::min(first[e].y, end[e].y),
+                              std::max(first[e].y, end[e].y), room);
+        for (; mask; mask &= mask - 1) out[static_cast<size_t>(__builtin_ctz(mask))].enemies.push_back(e);
+    }
     for (int g : near.goals) {
+        if (walk.taken >> g & 1u) continue;
         const Vector2 at = view.goals[static_cast<size_t>(g)].position;
-        if (!(walk.taken >> g & 1u) && !apart(at.x, at.x, at.y, at.y, kGoalPickup)) segmentGoals_.push_back(g);
+        for (unsigned mask = meets(at.x, at.x, at.y, at.y, kGoalPickup); mask; mask &= mask - 1)
+            out[static_cast<size_t>(__builtin_ctz(mask))].goals.push_back(g);
     }
     // The body's points near the steps of the segment that test them: a point of the present
     // body (index j) is tested at steps k with firstBody ≤ j + k < bodySteps, one walked before
     // (path index i) at steps k with firstBody ≤ k - i < bodySteps; against steps s0 … s1 of the
     // segment, it need only be near their part of the line.
     const int bodySteps = static_cast<int>(view.body.size());
-    auto nearSteps = [&](Vector2 q, int s0, int s1) {
+    auto nearSteps = [&](unsigned mask, Vector2 q, int s0, int s1) {
         s0 = std::max(s0, 1);
         s1 = std::min(s1, plan.steps);
-        if (s0 > s1) return false;
+        if (s0 > s1) return 0u;
         const float a = static_cast<float>(s0) * kStep, b = static_cast<float>(s1) * kStep;
-        const float lowX = from.x + std::min(v.x * a, v.x * b) - plan.slack, highX = from.x + std::max(v.x * a, v.x * b) + plan.slack;
-        const float lowY = from.y + std::min(v.y * a, v.y * b) - plan.slack, highY = from.y + std::max(v.y * a, v.y * b) + plan.slack;
-        return !((q.x - highX >= kHeroRoom) | (lowX - q.x >= kHeroRoom) | (q.y - highY >= kHeroRoom) | (lowY - q.y >= kHeroRoom));
+        unsigned near = 0;
+        for (unsigned m = mask; m; m &= m - 1) {
+            const int d = __builtin_ctz(m);
+            const Vector2 v = out[static_cast<size_t>(d)].v;
+            const float lowX = from.x + std::min(v.x * a, v.x * b) - plan.slack, highX = from.x + std::max(v.x * a, v.x * b) + plan.slack;
+            const float lowY = from.y + std::min(v.y * a, v.y * b) - plan.slack, highY = from.y + std::max(v.y * a, v.y * b) + plan.slack;
+            if (!((q.x - highX >= kHeroRoom) | (lowX - q.x >= kHeroRoom) | (q.y - highY >= kHeroRoom) | (lowY - q.y >= kHeroRoom)))
+                near |= 1u << d;
+        }
+        return near;
     };
     // The present body, by its stretches, in the body's order.
-    bodyNear_.clear();
     for (int b : near.stretches) {
         const BodyBox& box = bodyBoxes_[static_cast<size_t>(b)];
-        if (apart(box.minX, box.maxX, box.minY, box.maxY, kHeroRoom)) continue;
+        const unsigned stretch = meets(box.minX, box.maxX, box.minY, box.maxY, kHeroRoom);
+        if (!stretch) continue;
         const int to = std::min(bodySteps, (b + 1) * kBodyStretch);
         for (int j = std::max(b * kBodyStretch, 1); j < to; ++j) {
             const Vector2 q = view.body[static_cast<size_t>(j)];
-            if (!apart(q.x, q.x, q.y, q.y, kHeroRoom) && nearSteps(q, plan.firstBody - j - k0, bodySteps - 1 - j - k0))
-                bodyNear_.push_back(j);
+            const unsigned point = stretch & meets(q.x, q.x, q.y, q.y, kHeroRoom);
+            if (!point) continue;
+            for (unsigned mask = nearSteps(point, q, plan.firstBody - j - k0, bodySteps - 1 - j - k0); mask; mask &= mask - 1)
+                out[static_cast<size_t>(__builtin_ctz(mask))].body.push_back(j);
         }
     }
     // The path walked before the segment, newest first, by the runs it lies on (run r: the
@@ -237,23 +279,24 @@ void BotBrain::NearSegment(const BotView& view, const Walk& walk, Vector2 v, con
     // bound them). Neither the segment's own line nor the run just before it can bite: a point
     // tested lies kSafeBodyArc or more behind along the path, round one corner at most, so at
     // least kSafeBodyArc / √2 away.
-    walkedNear_.clear();
     for (int r = k0 / plan.steps - 2; r >= 0; --r) {
         const Vector2 a = walk.path[static_cast<size_t>(r * plan.steps)], b = walk.path[static_cast<size_t>((r + 1) * plan.steps - 1)];
-        if (apart(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), kHeroRoom)) continue;
+        const unsigned run = meets(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), kHeroRoom);
+        if (!run) continue;
         for (int i = (r + 1) * plan.steps - 1; i >= r * plan.steps; --i)
-            if (nearSteps(walk.path[static_cast<size_t>(i)], i + plan.firstBody - k0, i + bodySteps - 1 - k0)) walkedNear_.push_back(i);
+            for (unsigned mask = nearSteps(run, walk.path[static_cast<size_t>(i)], i + plan.firstBody - k0, i + bodySteps - 1 - k0); mask;
+                 mask &= mask - 1)
+                out[static_cast<size_t>(__builtin_ctz(mask))].walked.push_back(i);
     }
 }
 
-bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const Near& near) const {
+bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const SegmentNear& near) const {
     const Plan& plan = plan_;
-    const Vector2 v = Directions::VectorOf(heading).value_or(Vector2{0.f, -1.f});
+    const Vector2 v = near.v;
     const int bodySteps = static_cast<int>(view.body.size());
     assert(static_cast<int>(walk.path.size()) - 1 + plan.steps <= plan.last && "a path longer than its search was prepared for");
     walk.heading = heading;
-    NearSegment(view, walk, v, near);
-    if (segmentEnemies_.empty() && segmentGoals_.empty() && bodyNear_.empty() && walkedNear_.empty()) {
+    if (near.enemies.empty() && near.goals.empty() && near.body.empty() && near.walked.empty()) {
         // Nothing near the segment but the walls.
         for (int s = 0; s < plan.steps; ++s) {
             const Vector2 p = walk.path.back() + v * kStep;
@@ -275,7 +318,7 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
             return false;
         }
         const float room = plan.room[static_cast<size_t>(k)];
-        for (int e : segmentEnemies_) {
+        for (int e : near.enemies) {
             const Vector2 a = plan.EnemyAt(view.enemies[static_cast<size_t>(e)], k);
             // The distance is never below either coordinate's difference (also as computed), so
             // those rule out most enemies before the square root.
@@ -294,7 +337,7 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
         int bitten = -1;
         // Walked: body indices idx from firstBody on, path indices k - idx.
         const int newest = k - plan.firstBody, oldest = k - std::min(k, bodySteps - 1);
-        for (int i : walkedNear_) {
+        for (int i : near.walked) {
             if (i > newest) continue;
             if (i < oldest) break;
             if (bites(walk.path[static_cast<size_t>(i)])) {
@@ -305,7 +348,7 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
         // Present: body indices idx - k.
         const int first = std::max(plan.firstBody, k + 1) - k, end = bodySteps - k;
         if (bitten < 0)
-            for (int j : bodyNear_) {
+            for (int j : near.body) {
                 if (j < first) continue;
                 if (j >= end) break;
                 if (bites(view.body[static_cast<size_t>(j)])) {
@@ -319,7 +362,7 @@ bool BotBrain::Advance(const BotView& view, Walk& walk, Direction heading, const
             walk.bitten = static_cast<float>(bodySteps - bitten) * kStep;
             return false;
         }
-        for (int g : segmentGoals_) {
+        for (int g : near.goals) {
             const BotView::Goal& goal = view.goals[static_cast<size_t>(g)];
             if (!(walk.taken >> g & 1u) && std::fabs(goal.position.x - p.x) < kGoalPickup &&
                 std::fabs(goal.position.y - p.y) < kGoalPickup && Vector2::Distance(p, goal.position) < kGoalPickup) {
@@ -341,14 +384,20 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
                 pull = std::max(pull, view.goals[g].value * 6.f / (1.f + Vector2::Distance(end, view.goals[g].position)));
         score += pull;
     }
+    // Where the enemies are at the path's end: the plan has it for every path of the search's
+    // length, worked out as here.
+    const int k = static_cast<int>(walk.path.size()) - 1;
+    const Vector2* ends = k == plan_.last ? plan_.at.data() + static_cast<size_t>(k) * view.enemies.size() : nullptr;
     const float t = static_cast<float>(walk.path.size() - 1) * kStep / std::max(view.speed, 1.f);
+    const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
     float engage = 0.f;
-    for (const BotView::Enemy& e : view.enemies) {
+    for (size_t i = 0; i < view.enemies.size(); ++i) {
+        const BotView::Enemy& e = view.enemies[i];
         Vector2 at = e.position;
-        if (settings_.predictEnemies) at = at + e.velocity * std::min(t, kPredictFor);
+        if (ends) at = ends[i];
+        else if (settings_.predictEnemies) at = at + e.velocity * std::min(t, kPredictFor);
         const float d = Vector2::Distance(end, at);
         const bool beatable = e.health <= view.chainDamage * kBeatSeconds;
-        const float wounded = 1.f - std::clamp(view.leaderHealth, 0.f, 1.f);
         if (wounded > kWounded && e.reach > 0.f && d < e.reach + kOutOfReach)
             score -= (e.reach + kOutOfReach - d) * 4.f * wounded;
         if (e.armed && d < kTooClose) score -= (kTooClose - d) * 4.f;
@@ -366,7 +415,7 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
     score += engage;
     const float margin = view.fieldHalf - std::max(std::fabs(end.x), std::fabs(end.y));
     if (margin < kWallComfort) score -= (kWallComfort - margin) * 2.f;
-    const Vector2 v = Directions::VectorOf(walk.heading).value_or(Vector2{0.f, -1.f});
+    const Vector2 v = UnitOf(walk.heading);
     const float ahead = v.x > 0.f ? view.fieldHalf - end.x : v.x < 0.f ? view.fieldHalf + end.x
                       : v.y > 0.f ? view.fieldHalf - end.y : view.fieldHalf + end.y;
     if (ahead < kRoomAhead) score -= (kRoomAhead - ahead) * 1.5f;
@@ -376,15 +425,21 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
 float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
     if (depthLeft <= 0) return Finish(view, walk);
     // What the paths on from here may come near, of what the paths to here might.
+    // (Before the paths' last segments, their own boxes rule out more than a narrowing would.)
     const size_t level = (walk.path.size() - 1) / static_cast<size_t>(plan_.steps);
-    Narrow(view, levels_[level - 1], levels_[level], walk.path.back(), static_cast<int>(walk.path.size()) - 1, walk.taken);
+    if (depthLeft > 1)
+        Narrow(view, levels_[level - 1], levels_[level], walk.path.back(), static_cast<int>(walk.path.size()) - 1, walk.taken);
     const Direction from = walk.heading;
+    const Direction headings[3] = {from, LeftOf(from), RightOf(from)};
+    Siblings& siblings = siblings_[level];
+    NearSegments(view, walk, headings, 3, depthLeft > 1 ? levels_[level] : levels_[level - 1], siblings);
     float best = -std::numeric_limits<float>::infinity();
-    for (Direction h : {from, LeftOf(from), RightOf(from)}) {
+    for (int i = 0; i < 3; ++i) {
+        const Direction h = headings[i];
         const size_t size = walk.path.size();
         const std::uint64_t taken = walk.taken;
         const float gained = walk.gained;
-        const float s = Advance(view, walk, h, levels_[level]) ? Search(view, walk, depthLeft - 1) : walk.EndScore();
+        const float s = Advance(view, walk, h, siblings[static_cast<size_t>(i)]) ? Search(view, walk, depthLeft - 1) : walk.EndScore();
         best = std::max(best, s);
         walk.bitten = -1.f;
         walk.path.resize(size);
@@ -419,9 +474,13 @@ BotDecision BotBrain::Decide(const BotView& view) const {
         float best = -std::numeric_limits<float>::infinity();
         Walk walk;
         walk.path.reserve(static_cast<size_t>(plan_.last) + 1);
-        for (Direction h : {view.heading, LeftOf(view.heading), RightOf(view.heading)}) {
+        walk.Start(view.head, view.heading);
+        const Direction headings[3] = {view.heading, LeftOf(view.heading), RightOf(view.heading)};
+        NearSegments(view, walk, headings, 3, levels_[0], siblings_[0]);
+        for (int i = 0; i < 3; ++i) {
+            const Direction h = headings[i];
             walk.Start(view.head, view.heading);
-            float s = Advance(view, walk, h, levels_[0]) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
+            float s = Advance(view, walk, h, siblings_[0][static_cast<size_t>(i)]) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
             if (h != view.heading) s -= BotBrain::kTurnCost;
             if (s > best) {
                 best = s;
@@ -443,7 +502,9 @@ float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& hea
     Prepare(view, static_cast<int>(headings.size()));
     Walk walk;
     walk.Start(view.head, view.heading);
-    for (Direction h : headings)
-        if (!Advance(view, walk, h, levels_[0])) return walk.EndScore();
+    for (Direction h : headings) {
+        NearSegments(view, walk, &h, 1, levels_[0], siblings_[0]);
+        if (!Advance(view, walk, h, siblings_[0][0])) return walk.EndScore();
+    }
     return Finish(view, walk);
 }

@@ -23,6 +23,7 @@
 #include "gameplay/common/Directions.h"
 #include "platform/math/Vector2.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -99,21 +100,32 @@ private:
     struct Near {
         std::vector<int> enemies, goals, stretches;
     };
+    // What one segment from a node may come near: the enemies and goals near it, and the points
+    // of the present body (body indices, ascending) and of the path walked before it (path
+    // indices, newest first) near it; and its heading's unit vector.
+    struct SegmentNear {
+        std::vector<int> enemies, goals, body, walked;
+        platform::Vector2 v;
+    };
+    // The (up to) three segments from one node, worked out together.
+    using Siblings = std::array<SegmentNear, 3>;
     float Search(const BotView& view, Walk& walk, int depthLeft) const;
-    bool Advance(const BotView& view, Walk& walk, Direction heading, const Near& near) const;
+    bool Advance(const BotView& view, Walk& walk, Direction heading, const SegmentNear& near) const;
     float Finish(const BotView& view, const Walk& walk) const;
 
     // What a search works out before its first segment, because it does not depend on the path
     // (made by Decide and ScorePath for paths of `segments` segments): the body's stretches, where
     // each enemy will be at each step and the room it is given there, and what some path may come
     // near at all. Each node of the search keeps of that what the paths on from it may come near
-    // (Narrow), and each segment what it may (NearSegment).
+    // (Narrow), and each segment what it may (NearSegments, for the segments from one node at once).
+    // The last node before a path's ends narrows nothing: its segments' own boxes rule out more.
     // Every rule-out is exact: what is left out is something the tests themselves would reject,
     // by a coordinate difference at least as large as their reach, with room to spare for the
     // rounding of the path's coordinates.
     void Prepare(const BotView& view, int segments) const;
     void Narrow(const BotView& view, const Near& from, Near& to, platform::Vector2 at, int k0, std::uint64_t taken) const;
-    void NearSegment(const BotView& view, const Walk& walk, platform::Vector2 v, const Near& near) const;
+    void NearSegments(const BotView& view, const Walk& walk, const Direction* headings, int count, const Near& near,
+                      Siblings& out) const;
     // The view's body in stretches of kBodyStretch points, each with its bounding box.
     static constexpr int kBodyStretch = 8;
     struct BodyBox {
@@ -142,8 +154,6 @@ private:
     // to after each further segment.
     mutable Near all_;
     mutable std::vector<Near> levels_;
-    // The segment being walked: the enemies and goals near it, and the points of the present
-    // body (body indices, ascending) and of the path walked before it (path indices, newest
-    // first) near it.
-    mutable std::vector<int> segmentEnemies_, segmentGoals_, bodyNear_, walkedNear_;
+    // By level, what the segments from the node walked to there may come near.
+    mutable std::vector<Siblings> siblings_;
 };

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -179,10 +181,16 @@ TEST(BotBrain, PruningChangesNoPathsScoreNorAnyDecision) {
             all.prune = false;
             const BotBrain pruned(BotSettings::For(strength)), unpruned(all);
             const std::string where = "round " + std::to_string(round) + (strength == BotStrength::Good ? " (good)" : " (poor)");
-            // Every path of up to the search's depth, one quarter turn or none per segment.
+            // Every path of up to the search's depth, one quarter turn or none per segment; of
+            // the whole ones, the best score by first segment.
+            float best = 0.f;
             std::function<void(std::vector<Direction>&)> each = [&](std::vector<Direction>& path) {
-                EXPECT_EQ(pruned.ScorePath(v, path), unpruned.ScorePath(v, path)) << where << ", a path of " << path.size();
-                if (static_cast<int>(path.size()) == all.depth) return;
+                const float score = unpruned.ScorePath(v, path);
+                EXPECT_EQ(pruned.ScorePath(v, path), score) << where << ", a path of " << path.size();
+                if (static_cast<int>(path.size()) == all.depth) {
+                    best = std::max(best, score);
+                    return;
+                }
                 const Direction last = path.back();
                 for (Direction h : {last, BotBrain::LeftOf(last), BotBrain::RightOf(last)}) {
                     path.push_back(h);
@@ -190,11 +198,22 @@ TEST(BotBrain, PruningChangesNoPathsScoreNorAnyDecision) {
                     path.pop_back();
                 }
             };
+            // The search's decision is the first segment of the best whole path, turns costing
+            // a little, the first best of straight on, left, right.
+            Direction expected = Direction::None;
+            float top = -std::numeric_limits<float>::infinity();
             for (Direction h : {v.heading, BotBrain::LeftOf(v.heading), BotBrain::RightOf(v.heading)}) {
                 std::vector<Direction> path{h};
+                best = -std::numeric_limits<float>::infinity();
                 each(path);
+                if (h != v.heading) best -= BotBrain::kTurnCost;
+                if (best > top) {
+                    top = best;
+                    expected = h == v.heading ? Direction::None : h;
+                }
             }
             const BotDecision a = pruned.Decide(v), b = unpruned.Decide(v);
+            EXPECT_EQ(a.turn, expected) << where;
             EXPECT_EQ(a.turn, b.turn) << where;
             EXPECT_EQ(a.skill, b.skill) << where;
         }
