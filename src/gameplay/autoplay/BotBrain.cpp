@@ -191,8 +191,8 @@ void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 a
     }
 }
 
-void BotBrain::NearSegments(const BotView& view, const Walk& walk, const Direction* headings, int count, const Near& near,
-                            Siblings& out) const {
+template <int count>
+void BotBrain::NearSegments(const BotView& view, const Walk& walk, const Direction* headings, const Near& near, Siblings& out) const {
     const Plan& plan = plan_;
     const Vector2 from = walk.path.back();
     const int k0 = static_cast<int>(walk.path.size()) - 1;
@@ -432,7 +432,7 @@ float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
     const Direction from = walk.heading;
     const Direction headings[3] = {from, LeftOf(from), RightOf(from)};
     Siblings& siblings = siblings_[level];
-    NearSegments(view, walk, headings, 3, depthLeft > 1 ? levels_[level] : levels_[level - 1], siblings);
+    NearSegments<3>(view, walk, headings, depthLeft > 1 ? levels_[level] : levels_[level - 1], siblings);
     float best = -std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
         const Direction h = headings[i];
@@ -476,7 +476,7 @@ BotDecision BotBrain::Decide(const BotView& view) const {
         walk.path.reserve(static_cast<size_t>(plan_.last) + 1);
         walk.Start(view.head, view.heading);
         const Direction headings[3] = {view.heading, LeftOf(view.heading), RightOf(view.heading)};
-        NearSegments(view, walk, headings, 3, levels_[0], siblings_[0]);
+        NearSegments<3>(view, walk, headings, levels_[0], siblings_[0]);
         for (int i = 0; i < 3; ++i) {
             const Direction h = headings[i];
             walk.Start(view.head, view.heading);
@@ -503,7 +503,7 @@ float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& hea
     Walk walk;
     walk.Start(view.head, view.heading);
     for (Direction h : headings) {
-        NearSegments(view, walk, &h, 1, levels_[0], siblings_[0]);
+        NearSegments<1>(view, walk, &h, levels_[0], siblings_[0]);
         if (!Advance(view, walk, h, siblings_[0][0])) return walk.EndScore();
     }
     return Finish(view, walk);

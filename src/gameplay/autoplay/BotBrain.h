@@ -124,8 +124,8 @@ private:
     // rounding of the path's coordinates.
     void Prepare(const BotView& view, int segments) const;
     void Narrow(const BotView& view, const Near& from, Near& to, platform::Vector2 at, int k0, std::uint64_t taken) const;
-    void NearSegments(const BotView& view, const Walk& walk, const Direction* headings, int count, const Near& near,
-                      Siblings& out) const;
+    template <int count>
+    void NearSegments(const BotView& view, const Walk& walk, const Direction* headings, const Near& near, Siblings& out) const;
     // The view's body in stretches of kBodyStretch points, each with its bounding box.
     static constexpr int kBodyStretch = 8;
     struct BodyBox {
