@@ -422,11 +422,36 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
     return score;
 }
 
-float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
+float BotBrain::Bound(const BotView& view, const Walk& walk, const Near& near) const {
+    // A path's end scores its goals' worth, a pull towards one goal, an engagement (at most 3)
+    // less what it costs (never less than nothing); a path that dies scores below any of that.
+    // Of the goals, those on from here are at most all those still near; the pull is towards a
+    // goal at least its distance from here less the way left away.
+    const Vector2 at = walk.path.back();
+    const float left = static_cast<float>(plan_.last + 1 - static_cast<int>(walk.path.size())) * kStep;
+    float gain = walk.gained;
+    for (int g : near.goals)
+        if (!(walk.taken >> g & 1u)) gain += std::max(view.goals[static_cast<size_t>(g)].value, 0.f);
+    float pull = 0.f;
+    if (settings_.seekGoals)
+        for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
+            if (!(walk.taken >> g & 1u)) {
+                const BotView::Goal& goal = view.goals[g];
+                const float d = std::max(Vector2::Distance(at, goal.position) - left - 0.01f, 0.f);
+                pull = std::max(pull, goal.value * 6.f / (1.f + d));
+            }
+    const float bound = kGoalWeight * gain + pull + 3.f;
+    // Room for the rounding of every sum the score is made of.
+    return bound + 1e-3f * std::fabs(bound) + 0.01f;
+}
+
+float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft, float above) const {
     if (depthLeft <= 0) return Finish(view, walk);
+    const size_t level = (walk.path.size() - 1) / static_cast<size_t>(plan_.steps);
+    // Only a score above `above` counts: paths from here that cannot reach it are not walked.
+    if (settings_.prune && above > -kInfinity && Bound(view, walk, levels_[level - 1]) <= above) return -kInfinity;
     // What the paths on from here may come near, of what the paths to here might.
     // (Before the paths' last segments, their own boxes rule out more than a narrowing would.)
-    const size_t level = (walk.path.size() - 1) / static_cast<size_t>(plan_.steps);
     if (depthLeft > 1)
         Narrow(view, levels_[level - 1], levels_[level], walk.path.back(), static_cast<int>(walk.path.size()) - 1, walk.taken);
     const Direction from = walk.heading;
@@ -439,7 +464,8 @@ float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft) const {
         const size_t size = walk.path.size();
         const std::uint64_t taken = walk.taken;
         const float gained = walk.gained;
-        const float s = Advance(view, walk, h, siblings[static_cast<size_t>(i)]) ? Search(view, walk, depthLeft - 1) : walk.EndScore();
+        const float s = Advance(view, walk, h, siblings[static_cast<size_t>(i)]) ? Search(view, walk, depthLeft - 1, std::max(above, best))
+                                                                                 : walk.EndScore();
         best = std::max(best, s);
         walk.bitten = -1.f;
         walk.path.resize(size);
@@ -480,7 +506,11 @@ BotDecision BotBrain::Decide(const BotView& view) const {
         for (int i = 0; i < 3; ++i) {
             const Direction h = headings[i];
             walk.Start(view.head, view.heading);
-            float s = Advance(view, walk, h, siblings_[0][static_cast<size_t>(i)]) ? Search(view, walk, settings_.depth - 1) : walk.EndScore();
+            // A turn counts only above the best so far and its cost (less a little, for the
+            // rounding of the subtraction below).
+            const float above = h == view.heading ? best : best + BotBrain::kTurnCost - 1e-4f * (1.f + std::fabs(best));
+            float s = Advance(view, walk, h, siblings_[0][static_cast<size_t>(i)]) ? Search(view, walk, settings_.depth - 1, above)
+                                                                                   : walk.EndScore();
             if (h != view.heading) s -= BotBrain::kTurnCost;
             if (s > best) {
                 best = s;

@@ -109,7 +109,11 @@ private:
     };
     // The (up to) three segments from one node, worked out together.
     using Siblings = std::array<SegmentNear, 3>;
-    float Search(const BotView& view, Walk& walk, int depthLeft) const;
+    // The best score of the paths on from the walk's end, exact if above `above`; otherwise some
+    // score no higher than `above`.
+    float Search(const BotView& view, Walk& walk, int depthLeft, float above) const;
+    // More than any path on from the walk's end may score (its goals near the end in `near`).
+    float Bound(const BotView& view, const Walk& walk, const Near& near) const;
     bool Advance(const BotView& view, Walk& walk, Direction heading, const SegmentNear& near) const;
     float Finish(const BotView& view, const Walk& walk) const;
 
