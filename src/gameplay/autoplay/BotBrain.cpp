@@ -139,6 +139,9 @@ void BotBrain::Prepare(const BotView& view, int segments) const {
         for (size_t e = 0; e < enemies; ++e) row[e] = plan.EnemyAt(view.enemies[e], k);
     }
 
+    plan.topValue = 0.f;
+    for (size_t g = 0; g < view.goals.size() && g < 64; ++g) plan.topValue = std::max(plan.topValue, view.goals[g].value);
+
     // Of everything, what some path may come near.
     all_.enemies.resize(enemies);
     std::iota(all_.enemies.begin(), all_.enemies.end(), 0);
@@ -192,7 +195,7 @@ void BotBrain::Narrow(const BotView& view, const Near& from, Near& to, Vector2 a
 }
 
 template <int count>
-void BotBrain::NearSegments(const BotView& view, const Walk& walk, const Direction* headings, const Near& near, Siblings& out) const {
+void BotBrain::NearSegments(const BotView& view, const Walk& walk, const Direction* headings, const Near& near, SegmentNear* out) const {
     const Plan& plan = plan_;
     const Vector2 from = walk.path.back();
     const int k0 = static_cast<int>(walk.path.size()) - 1;
@@ -422,34 +425,56 @@ float BotBrain::Finish(const BotView& view, const Walk& walk) const {
     return score;
 }
 
-float BotBrain::Bound(const BotView& view, const Walk& walk, const Near& near) const {
+bool BotBrain::Outscored(const BotView& view, const Walk& walk, const std::vector<int>& goals, Vector2 at, float left,
+                         float above, const Vector2* segment) const {
     // A path's end scores its goals' worth, a pull towards one goal, an engagement (at most 3)
     // less what it costs (never less than nothing); a path that dies scores below any of that.
     // Of the goals, those on from here are at most all those still near; the pull is towards a
     // goal at least its distance from here less the way left away.
-    const Vector2 at = walk.path.back();
-    const float left = static_cast<float>(plan_.last + 1 - static_cast<int>(walk.path.size())) * kStep;
+    // A last segment, from the walk's end on `segment`'s heading, takes only goals near its box.
+    float minX = -kInfinity, maxX = kInfinity, minY = -kInfinity, maxY = kInfinity;
+    if (segment) {
+        const Vector2 from = walk.path.back(), v = *segment;
+        const float span = static_cast<float>(plan_.steps) * kStep;
+        minX = from.x + std::min(v.x, 0.f) * span - plan_.slack - kGoalPickup;
+        maxX = from.x + std::max(v.x, 0.f) * span + plan_.slack + kGoalPickup;
+        minY = from.y + std::min(v.y, 0.f) * span - plan_.slack - kGoalPickup;
+        maxY = from.y + std::max(v.y, 0.f) * span + plan_.slack + kGoalPickup;
+    }
     float gain = walk.gained;
-    for (int g : near.goals)
-        if (!(walk.taken >> g & 1u)) gain += std::max(view.goals[static_cast<size_t>(g)].value, 0.f);
+    for (int g : goals) {
+        const BotView::Goal& goal = view.goals[static_cast<size_t>(g)];
+        if (!(walk.taken >> g & 1u) && goal.position.x > minX && goal.position.x < maxX && goal.position.y > minY && goal.position.y < maxY)
+            gain += std::max(goal.value, 0.f);
+    }
+    // More than such a path scores with at most this pull: room for the rounding of every sum the
+    // score is made of, and never below a path that dies or bites (whatever goals of no worth did).
+    const float dies = kBite + 10.f * static_cast<float>(plan_.last) * kStep + 1.f;
+    auto bound = [&](float pull) {
+        const float b = kGoalWeight * gain + pull + 3.f;
+        return std::max(b + 1e-3f * std::fabs(b) + 0.01f, dies);
+    };
+    if (bound(0.f) > above) return false;
+    if (!settings_.seekGoals || bound(6.f * plan_.topValue) <= above) return true;
     float pull = 0.f;
-    if (settings_.seekGoals)
-        for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
-            if (!(walk.taken >> g & 1u)) {
-                const BotView::Goal& goal = view.goals[g];
-                const float d = std::max(Vector2::Distance(at, goal.position) - left - 0.01f, 0.f);
-                pull = std::max(pull, goal.value * 6.f / (1.f + d));
-            }
-    const float bound = kGoalWeight * gain + pull + 3.f;
-    // Room for the rounding of every sum the score is made of.
-    return bound + 1e-3f * std::fabs(bound) + 0.01f;
+    for (size_t g = 0; g < view.goals.size() && g < 64; ++g)
+        if (!(walk.taken >> g & 1u)) {
+            const BotView::Goal& goal = view.goals[g];
+            // (A distance is never below either axis' difference.)
+            const float apart = std::max(std::fabs(goal.position.x - at.x), std::fabs(goal.position.y - at.y));
+            pull = std::max(pull, goal.value * 6.f / (1.f + std::max(apart - left - 0.01f, 0.f)));
+            if (bound(pull) > above) return false;
+        }
+    return true;
 }
 
 float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft, float above) const {
     if (depthLeft <= 0) return Finish(view, walk);
     const size_t level = (walk.path.size() - 1) / static_cast<size_t>(plan_.steps);
     // Only a score above `above` counts: paths from here that cannot reach it are not walked.
-    if (settings_.prune && above > -kInfinity && Bound(view, walk, levels_[level - 1]) <= above) return -kInfinity;
+    if (settings_.prune && above > -kInfinity &&
+        Outscored(view, walk, levels_[level - 1].goals, walk.path.back(), static_cast<float>(depthLeft * plan_.steps) * kStep, above))
+        return -kInfinity;
     // What the paths on from here may come near, of what the paths to here might.
     // (Before the paths' last segments, their own boxes rule out more than a narrowing would.)
     if (depthLeft > 1)
@@ -457,15 +482,26 @@ float BotBrain::Search(const BotView& view, Walk& walk, int depthLeft, float abo
     const Direction from = walk.heading;
     const Direction headings[3] = {from, LeftOf(from), RightOf(from)};
     Siblings& siblings = siblings_[level];
-    NearSegments<3>(view, walk, headings, depthLeft > 1 ? levels_[level] : levels_[level - 1], siblings);
+    // Last segments are looked at one by one, each only if it may still count.
+    const Near& near = depthLeft > 1 ? levels_[level] : levels_[level - 1];
+    if (depthLeft > 1) NearSegments<3>(view, walk, headings, near, siblings.data());
     float best = -std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
         const Direction h = headings[i];
+        SegmentNear& segment = siblings[static_cast<size_t>(i)];
+        if (depthLeft == 1) {
+            // A last segment: where its end lies is known before it is walked.
+            const Vector2 v = UnitOf(h);
+            if (settings_.prune && std::max(above, best) > -kInfinity &&
+                Outscored(view, walk, near.goals, walk.path.back() + v * (static_cast<float>(plan_.steps) * kStep), 0.f,
+                          std::max(above, best), &v))
+                continue;
+            NearSegments<1>(view, walk, &h, near, &segment);
+        }
         const size_t size = walk.path.size();
         const std::uint64_t taken = walk.taken;
         const float gained = walk.gained;
-        const float s = Advance(view, walk, h, siblings[static_cast<size_t>(i)]) ? Search(view, walk, depthLeft - 1, std::max(above, best))
-                                                                                 : walk.EndScore();
+        const float s = Advance(view, walk, h, segment) ? Search(view, walk, depthLeft - 1, std::max(above, best)) : walk.EndScore();
         best = std::max(best, s);
         walk.bitten = -1.f;
         walk.path.resize(size);
@@ -502,7 +538,7 @@ BotDecision BotBrain::Decide(const BotView& view) const {
         walk.path.reserve(static_cast<size_t>(plan_.last) + 1);
         walk.Start(view.head, view.heading);
         const Direction headings[3] = {view.heading, LeftOf(view.heading), RightOf(view.heading)};
-        NearSegments<3>(view, walk, headings, levels_[0], siblings_[0]);
+        NearSegments<3>(view, walk, headings, levels_[0], siblings_[0].data());
         for (int i = 0; i < 3; ++i) {
             const Direction h = headings[i];
             walk.Start(view.head, view.heading);
@@ -533,7 +569,7 @@ float BotBrain::ScorePath(const BotView& view, const std::vector<Direction>& hea
     Walk walk;
     walk.Start(view.head, view.heading);
     for (Direction h : headings) {
-        NearSegments<1>(view, walk, &h, levels_[0], siblings_[0]);
+        NearSegments<1>(view, walk, &h, levels_[0], siblings_[0].data());
         if (!Advance(view, walk, h, siblings_[0][0])) return walk.EndScore();
     }
     return Finish(view, walk);

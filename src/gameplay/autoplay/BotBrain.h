@@ -112,8 +112,12 @@ private:
     // The best score of the paths on from the walk's end, exact if above `above`; otherwise some
     // score no higher than `above`.
     float Search(const BotView& view, Walk& walk, int depthLeft, float above) const;
-    // More than any path on from the walk's end may score (its goals near the end in `near`).
-    float Bound(const BotView& view, const Walk& walk, const Near& near) const;
+    // Whether no path on from the walk's end can score above `above`, when the goals it may still
+    // take are among `goals` and its end lies within `left` of `at` (the two axes' distances
+    // together), or of a last segment from there on `segment`'s heading. Only ever true where
+    // that is so; false where it cannot tell.
+    bool Outscored(const BotView& view, const Walk& walk, const std::vector<int>& goals, platform::Vector2 at, float left,
+                   float above, const platform::Vector2* segment = nullptr) const;
     bool Advance(const BotView& view, Walk& walk, Direction heading, const SegmentNear& near) const;
     float Finish(const BotView& view, const Walk& walk) const;
 
@@ -129,7 +133,7 @@ private:
     void Prepare(const BotView& view, int segments) const;
     void Narrow(const BotView& view, const Near& from, Near& to, platform::Vector2 at, int k0, std::uint64_t taken) const;
     template <int count>
-    void NearSegments(const BotView& view, const Walk& walk, const Direction* headings, const Near& near, Siblings& out) const;
+    void NearSegments(const BotView& view, const Walk& walk, const Direction* headings, const Near& near, SegmentNear* out) const;
     // The view's body in stretches of kBodyStretch points, each with its bounding box.
     static constexpr int kBodyStretch = 8;
     struct BodyBox {
@@ -143,6 +147,7 @@ private:
         float limit = 0.f;        // a path dies beyond this on either axis
         float slack = 0.f;        // more than a path point's coordinates may be off by rounding
         bool predict = true;
+        float topValue = 0.f;     // the most a goal is worth (none less than nothing)
         std::vector<float> room;     // by step index: an enemy meets the leader nearer than this
         std::vector<float> trusted;  // by step index: how far ahead the enemies' velocities count
         // By step index, then enemy: where it will be, at the first and last step of each segment.
