@@ -3,7 +3,7 @@
 //   Prepare, Narrow, NearSegments: what a search works out before and while walking, once for
 //                                 many steps
 //   Advance: one segment of a path, step by step
-//   Finish: the score of a path's end
+//   Finish: the score of a path's end; Outscored: a bound on it, to leave out what cannot count
 //   Search, Decide, ScorePath
 #include "gameplay/autoplay/BotBrain.h"
 

@@ -17,7 +17,9 @@
 // A path that dies scores below every path that lives, and the later it dies the better; a bite
 // into the own tail (which costs the heroes behind the bite, not the stage) scores above a death
 // and below every path that lives, the fewer heroes it cuts off the better. The
-// request is the first segment of the best path; the search is rerun every few frames.
+// request is the first segment of the best path; the search is rerun every few frames. Paths that
+// cannot score above the best found so far (by a bound on what their ends can score) are not
+// walked: the same best path is found.
 //
 // Units: world units and seconds; the field is |x|, |y| ≤ fieldHalf (the walls' inner faces).
 #include "gameplay/common/Directions.h"
