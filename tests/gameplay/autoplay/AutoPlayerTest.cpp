@@ -39,8 +39,9 @@ TEST_F(AutoPlayerScene, AFullChainRoamsTheEmptyFieldForThreeMinutesUnharmed) {
         Step();
         // Each turn asked for is taken at once: a quarter turn, never dropped.
         for (; checked < requests.size(); ++checked) {
-            if (requests[checked].kind == ReplayRequest::Kind::Turn)
+            if (requests[checked].kind == ReplayRequest::Kind::Turn) {
                 ASSERT_EQ(swipe()->strDirOld, requests[checked].direction) << "request " << checked << " was refused";
+            }
         }
         ASSERT_FALSE(hud()->isLose) << "the leader died at frame " << frame << " at " << at(0).x << "," << at(0).y;
     }

@@ -158,8 +158,11 @@ TEST_F(StageRecorderScene, APlayersStageReplaysToTheSameEnd) {
             return std::any_of(stage.requests.begin(), stage.requests.end(), [kind](const ReplayRequest& r) { return r.kind == kind; });
         };
         EXPECT_TRUE(has(ReplayRequest::Kind::Skill) && has(ReplayRequest::Kind::Pause));
-        for (const ReplayRequest& r : stage.requests)
-            if (r.kind == ReplayRequest::Kind::Turn) EXPECT_TRUE(Directions::IsGrid(r.direction)) << "a diagonal is recorded as the turn it made";
+        for (const ReplayRequest& r : stage.requests) {
+            if (r.kind == ReplayRequest::Kind::Turn) {
+                EXPECT_TRUE(Directions::IsGrid(r.direction)) << "a diagonal is recorded as the turn it made";
+            }
+        }
 
         auto replayed = Replayed(file);
         ASSERT_TRUE(replayed) << "the replay never ended";
