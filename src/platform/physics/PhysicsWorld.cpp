@@ -17,7 +17,7 @@
 #include <string>
 
 // Index: construction · which layers meet · colliders · rigidbodies. Keeping Box2D in step with the
-// transforms and the step are in PhysicsWorldStep.cpp.
+// transforms and the step are in PhysicsWorldStep.cpp, the contact search in PhysicsWorldContacts.cpp.
 
 namespace platform {
 namespace {
